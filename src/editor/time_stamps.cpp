@@ -1,0 +1,2 @@
+// Time stamps written by the editors' time buttons.
+#include "editor/time_stamps.h"

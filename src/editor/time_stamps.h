@@ -1,0 +1,2 @@
+// Time stamps written by the editors' time buttons.
+#pragma once

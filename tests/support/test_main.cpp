@@ -1,0 +1,15 @@
+// Entry point of every unit-test executable: a headless Qt GUI application (fonts and
+// painting need one) around GoogleTest.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("KELVORA_DATA_DIR"))
+        qputenv("KELVORA_DATA_DIR", KELVORA_BUILD_SHARE_DIR);
+    testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
