@@ -1,0 +1,2 @@
+// Network: page-archive download, update check, stored-text deciphering.
+#include "net/net.h"

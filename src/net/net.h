@@ -1,0 +1,2 @@
+// Network: page-archive download, update check, stored-text deciphering.
+#pragma once
