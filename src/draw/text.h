@@ -1,0 +1,54 @@
+// Text helpers shared by every page: measuring a text or a character range, shortening a
+// title to a width with "...", drawing with an optional glow. All of them lay the text out
+// with TextLayout, so measuring and drawing agree.
+#pragma once
+
+#include "draw/font.h"
+#include "draw/rect.h"
+#include "draw/string_format.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kelvora::draw {
+
+class Graphics;
+
+enum class TextEffect { None = 0, SoftGlow = 3, SharpGlow = 4 };
+
+struct TextMeasure {
+    bool ok = false; // false when the font is not valid (an empty slot)
+    RectF bounds;
+};
+
+// The box `text` occupies laid out in `layout`.
+TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format, const RectF& layout);
+
+struct CharRangeMeasure {
+    bool ok = false;
+    RectF bounds;             // the union of `rects`
+    std::vector<RectF> rects; // one per line the range touches, top to bottom (the region's rectangles)
+};
+
+// Where the UTF-16 range [first, first + length) lies when `text` is laid out in `layout`.
+CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format, int first,
+                                  int length, const RectF& layout);
+
+// `text` when it fits `maxWidth` on one line; otherwise its longest fitting prefix, one more
+// character shorter, followed by "..." ("..." alone when nothing fits).
+QString fitTextToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth);
+
+// Draws `text` in `layout` (its fields truncated to whole pixels) with a solid colour, after
+// a halo for the glow effects. Without a glow colour the halo is white at alpha 85 around
+// dark text and black at alpha 75 around light text.
+void drawText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font, Argb colour,
+              const StringFormat& format, TextEffect effect = TextEffect::None,
+              std::optional<Argb> glowColour = std::nullopt);
+
+// The halo alone: the text drawn five times around its place into a bitmap, shrunk by
+// `shrink` and enlarged back onto the target (3 blurs the halo, 1 keeps it sharp).
+void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
+                  const StringFormat& format, Argb glowColour, int shrink);
+
+} // namespace kelvora::draw

@@ -1,0 +1,229 @@
+// Text measuring, fitting and drawing: one layout answers all three.
+#include "draw/graphics.h"
+#include "draw/text.h"
+#include "draw/text_layout.h"
+#include "support/test_support.h"
+#include "text_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvora::draw {
+namespace {
+
+using test::inkBounds;
+using test::textFont;
+
+const StringFormat kWrap{};
+const StringFormat kNoWrap{kFormatNoWrap};
+
+qreal advanceOf(const QString& text, const Font& font)
+{
+    return TextLayout(text, font, kNoWrap, {}).lines().front().width;
+}
+
+TEST(TextMeasure, WidthIsAdvancePlusAThirdEmAndHeightIsLines)
+{
+    const Font font = textFont(30);
+    const qreal spacing = TextLayout(QStringLiteral("x"), font, kWrap, {}).lineSpacing();
+    ASSERT_GT(spacing, 30);
+
+    const TextMeasure one = measureText(QStringLiteral("你好世界"), font, kWrap, {0, 0, 0, 0});
+    ASSERT_TRUE(one.ok);
+    EXPECT_NEAR(one.bounds.width, 4 * 30 + 10, 0.01); // CJK ideographs are one em wide
+    EXPECT_NEAR(one.bounds.height, spacing, 0.01);
+
+    // Wrapped into a box three ideographs wide (plus padding): two lines.
+    const TextMeasure two = measureText(QStringLiteral("你好世界"), font, kWrap, {0, 0, 100, 0});
+    EXPECT_NEAR(two.bounds.width, 3 * 30 + 10, 0.01);
+    EXPECT_NEAR(two.bounds.height, 2 * spacing, 0.01);
+
+    // Explicit line breaks of every kind end a line; a trailing space is not ink.
+    EXPECT_NEAR(measureText(QStringLiteral("a\r\nb\nc\rd"), font, kWrap, {}).bounds.height, 4 * spacing, 0.01);
+    EXPECT_NEAR(measureText(QStringLiteral("ab "), font, kWrap, {}).bounds.width,
+                measureText(QStringLiteral("ab"), font, kWrap, {}).bounds.width, 0.01);
+
+    EXPECT_FALSE(measureText(QStringLiteral("x"), makeFont(test::carriedFonts(), 3, 30), kWrap, {}).ok);
+}
+
+TEST(TextMeasure, FractionalEmSizesAreReal)
+{
+    const qreal at31 = advanceOf(QStringLiteral("Kelvora 你好"), textFont(31));
+    const qreal at312 = advanceOf(QStringLiteral("Kelvora 你好"), textFont(31.2));
+    EXPECT_NEAR(at312 / at31, 31.2 / 31.0, 1e-6);
+}
+
+TEST(TextMeasure, WrapsAtSpacesAndBreaksOverlongWords)
+{
+    const Font font = textFont(20);
+    const qreal word = advanceOf(QStringLiteral("alpha"), font);
+    const RectF box{0, 0, static_cast<float>(word + advanceOf(QStringLiteral(" bet"), font) + 20 / 3.0), 0};
+    const TextLayout words(QStringLiteral("alpha beta gamma"), font, kWrap, box);
+    ASSERT_EQ(words.lines().size(), 3u);
+    EXPECT_EQ(words.text().mid(words.lines()[0].start, words.lines()[0].end - words.lines()[0].start),
+              QStringLiteral("alpha "));
+
+    const TextLayout longWord(QStringLiteral("abcdefghijklmnop"), font, kWrap, {0, 0, 60, 0});
+    EXPECT_GT(longWord.lines().size(), 2u);
+    for (const LaidOutLine& line : longWord.lines())
+        EXPECT_LE(line.width, 60 - 2 * longWord.padding() + 1e-6);
+
+    // Closing punctuation never starts a line.
+    const Font cjk = textFont(30);
+    const TextLayout punctuation(QStringLiteral("你好世，界"), cjk, kWrap, {0, 0, 3 * 30 + 10, 0});
+    for (const LaidOutLine& line : punctuation.lines())
+        EXPECT_NE(punctuation.text().at(line.start), QChar(u'，'));
+}
+
+TEST(TextMeasure, AlignmentPlacesTheBox)
+{
+    const Font font = textFont(30);
+    const qreal w = advanceOf(QStringLiteral("你好"), font) + 10;
+    struct Case {
+        StringAlignment alignment;
+        RectF layout;
+        qreal expectedX;
+    };
+    const Case cases[] = {
+        {StringAlignment::Near, {100, 0, 400, 0}, 100},
+        {StringAlignment::Center, {100, 0, 400, 0}, 100 + (400 - w) / 2},
+        {StringAlignment::Far, {100, 0, 400, 0}, 500 - w},
+        {StringAlignment::Center, {100, 0, 0, 0}, 100 - w / 2}, // no width: centred on x
+    };
+    for (const Case& c : cases) {
+        StringFormat format;
+        format.alignment = c.alignment;
+        EXPECT_NEAR(measureText(QStringLiteral("你好"), font, format, c.layout).bounds.x, c.expectedX, 0.01)
+            << static_cast<int>(c.alignment);
+    }
+    StringFormat middle;
+    middle.lineAlignment = StringAlignment::Center;
+    const TextMeasure centred = measureText(QStringLiteral("你好"), font, middle, {0, 0, 400, 200});
+    EXPECT_NEAR(centred.bounds.y + centred.bounds.height / 2, 100, 0.01);
+}
+
+TEST(CharRange, OneRectanglePerLineAndNoneForAnEmptyRange)
+{
+    const Font font = textFont(30);
+    const QString text = QStringLiteral("你好世界");
+    EXPECT_TRUE(measureCharRange(text, font, kWrap, 1, 0, {0, 0, 800, 600}).rects.empty());
+
+    const CharRangeMeasure single = measureCharRange(text, font, kWrap, 1, 2, {0, 0, 800, 600});
+    ASSERT_EQ(single.rects.size(), 1u);
+    EXPECT_NEAR(single.rects[0].x, 5 + 30, 0.01); // padding, then one ideograph
+    EXPECT_NEAR(single.rects[0].width, 60, 0.01);
+
+    const CharRangeMeasure split = measureCharRange(text, font, kWrap, 1, 3, {0, 0, 100, 0});
+    ASSERT_EQ(split.rects.size(), 2u);
+    EXPECT_LT(split.rects[0].y, split.rects[1].y);
+}
+
+TEST(FitTextToWidth, KeepsWhatFitsAndShortensTheRest)
+{
+    const Font font = textFont(30); // ideographs 30 px wide
+    const QString seven = QStringLiteral("一二三四五六七");
+    struct Case {
+        QString text;
+        int maxWidth;
+        QString expected;
+    };
+    const Case cases[] = {
+        {seven, 400, seven},                          // fits: unchanged, no "..."
+        {seven, 100, QStringLiteral("一二...")},       // three fit: two kept
+        {seven, 10, QStringLiteral("...")},           // nothing fits
+        {QString(), 10, QString()},
+        // A line break makes two lines, which never count as "one line too wide": nothing is
+        // cut, but the control characters are still dropped.
+        {QStringLiteral("一\r\n二三四五"), 100, QStringLiteral("一二三四五")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitTextToWidth(c.text, font, kNoWrap, c.maxWidth), c.expected) << c.text.toStdString();
+}
+
+QImage transparentLayer(int w = 400, int h = 120)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+TEST(DrawText, InkStaysInTheMeasuredBoxAndIsClippedToTheLayout)
+{
+    const Font font = textFont(30);
+    const QString text = QStringLiteral("Kelvora 你好");
+    QImage image = transparentLayer();
+    {
+        Graphics g(image);
+        g.setTextRenderingHint(TextRenderingHint::AntiAlias);
+        drawText(g, {20, 10, 0, 0}, text, font, 0xFE000000, kWrap);
+    }
+    const QRect ink = inkBounds(image);
+    const QRectF box = measureText(text, font, kWrap, {20, 10, 0, 0}).bounds.toQt();
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(ink))) << kelvora::test::saveForInspection(image, "text-ink").toStdString();
+
+    // A layout narrower than the text clips it unless the format says no-clip.
+    QImage clipped = transparentLayer();
+    QImage unclipped = transparentLayer();
+    {
+        Graphics a(clipped);
+        drawText(a, {20, 10, 60, 60}, text, font, 0xFE000000, kNoWrap);
+        Graphics b(unclipped);
+        StringFormat noClip{kFormatNoWrap | kFormatNoClip, StringAlignment::Near, StringAlignment::Near,
+                            StringTrimming::None};
+        drawText(b, {20, 10, 60, 60}, text, font, 0xFE000000, noClip);
+    }
+    EXPECT_LE(inkBounds(clipped).right(), 79);
+    EXPECT_GT(inkBounds(unclipped).right(), 100);
+}
+
+TEST(DrawText, GlowSurroundsTheLettersInTheContrastingColour)
+{
+    const Font font = textFont(40);
+    struct Case {
+        Argb text;
+        int haloGrey; // expected colour of the halo
+    };
+    for (const Case c : {Case{0xFE000000, 255}, Case{0xFEFFFFFF, 0}}) {
+        QImage plain = transparentLayer();
+        QImage glowing = transparentLayer();
+        {
+            Graphics a(plain);
+            drawText(a, {20, 20, 300, 80}, QStringLiteral("你好"), font, c.text, kWrap);
+            Graphics b(glowing);
+            drawText(b, {20, 20, 300, 80}, QStringLiteral("你好"), font, c.text, kWrap, TextEffect::SoftGlow);
+        }
+        // Outside the letters the halo shows, never opaque, in the other colour (a few edge
+        // pixels carry a trace of the letters themselves).
+        int haloPixels = 0;
+        int haloColoured = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (qAlpha(plain.pixel(x, y)) == 0 && qAlpha(glowing.pixel(x, y)) > 0) {
+                    ++haloPixels;
+                    const QRgb p = qUnpremultiply(glowing.pixel(x, y));
+                    EXPECT_LT(qAlpha(p), 230);
+                    haloColoured += std::abs(qRed(p) - c.haloGrey) <= 8 ? 1 : 0;
+                }
+        EXPECT_GT(haloPixels, 100);
+        EXPECT_GT(haloColoured, haloPixels * 9 / 10) << "halo grey " << c.haloGrey;
+    }
+}
+
+TEST(DrawText, PixelsDoNotDependOnTheTargetResolution)
+{
+    const Font font = textFont(30);
+    auto render = [&](int dpi) {
+        QImage image = transparentLayer();
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        {
+            Graphics g(image);
+            drawText(g, {10, 10, 0, 0}, QStringLiteral("Kelvora 你好"), font, 0xFE000000, kWrap);
+        }
+        return image;
+    };
+    EXPECT_EQ(render(96), render(144));
+}
+
+} // namespace
+} // namespace kelvora::draw
