@@ -28,8 +28,9 @@ public:
     // content; an empty file changes nothing; any other file replaces the whole content.
     bool load(const QString& path, bool remember = true);
 
-    // Parses file bytes (code page 936) into the store, as load() does after reading.
-    // Returns false, and changes nothing, for empty bytes.
+    // Parses file bytes (code page 936) into the store, as load() does after reading. Bytes
+    // that are not valid code page 936 read as replacement characters. Returns false, and
+    // changes nothing, for empty bytes (or when Qt offers no GB18030 converter).
     bool parse(const QByteArray& bytes);
 
     // Writes the content, replacing the file atomically: a failed or interrupted save leaves
@@ -44,9 +45,10 @@ public:
     // either name is empty or that first section does not hold the key.
     QString read(const QString& section, const QString& key, const QString& fallback = {}) const;
 
-    // Sets the value in every section named `section` that holds `key`; when none does, the
-    // entry is appended to the last section of that name (a new section is appended when
-    // there is none). False for an empty section or key.
+    // Sets the value in every section named `section` that holds `key` (every entry of that
+    // key when a section holds it more than once); when none does, the entry is appended to
+    // the last section of that name (a new section is appended when there is none). False
+    // for an empty section or key.
     bool write(const QString& section, const QString& key, const QString& value);
 
     const QString& path() const { return path_; }
