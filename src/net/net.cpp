@@ -1,2 +1,2 @@
-// Network: page-archive download, update check, stored-text deciphering.
+// Compiles the network library's public headers together once, so that they stay self-contained.
 #include "net/net.h"
