@@ -1,12 +1,166 @@
 // archive: list, extract, pack and unpack resource archives.
 #include "cli/commands.h"
 
+#include "resources/archive_paths.h"
+#include "resources/resource_archive.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
 namespace kelvora::cli {
 
-int runArchive(const QStringList&, CommandIo io)
+namespace {
+
+using resources::ArchiveWriter;
+using resources::ResourceArchive;
+
+const char kUsage[] =
+    "usage: kelvora-cli archive list FILE | cat FILE NAME | pack DIR FILE | unpack FILE DIR";
+
+int fail(CommandIo io, const QString& message)
 {
-    io.err << "kelvora-cli archive: not built yet\n";
+    io.err << "kelvora-cli archive: " << message << "\n";
     return kExitFailure;
+}
+
+// Reads and parses FILE; on failure prints why and returns nullopt. An archive that is
+// damaged or holds no entry is refused as a whole: every command needs a trustworthy index.
+std::optional<int> loadArchive(const QString& path, ResourceArchive& archive, CommandIo io)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return fail(io, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    switch (archive.loadFromMemory(file.readAll())) {
+    case ResourceArchive::LoadOutcome::NotAnArchive:
+        return fail(io, QStringLiteral("%1 is not a resource archive").arg(path));
+    case ResourceArchive::LoadOutcome::Damaged:
+        return fail(io,
+                    QStringLiteral("%1 is damaged: its index or data ends early after %2 readable entries")
+                        .arg(path)
+                        .arg(archive.count()));
+    case ResourceArchive::LoadOutcome::Complete:
+        break;
+    }
+    if (archive.count() == 0)
+        return fail(io, QStringLiteral("%1 holds no entry").arg(path));
+    return std::nullopt;
+}
+
+int list(const QString& path, CommandIo io)
+{
+    ResourceArchive archive;
+    if (const auto failed = loadArchive(path, archive, io))
+        return *failed;
+    for (const ResourceArchive::Entry& entry : archive.entries())
+        io.out << ResourceArchive::nameOf(entry) << '\t' << entry.data.size() << '\n';
+    return kExitOk;
+}
+
+int cat(const QString& path, const QString& name, CommandIo io)
+{
+    ResourceArchive archive;
+    if (const auto failed = loadArchive(path, archive, io))
+        return *failed;
+    const ResourceArchive::Entry* entry = archive.find(name);
+    if (!entry)
+        return fail(io, QStringLiteral("%1 has no entry named %2").arg(path, name));
+    // Raw bytes: past the text stream, which would re-encode them.
+    io.out.flush();
+    QFile out;
+    const QByteArrayView data = entry->data;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(data.data(), data.size()) != data.size() ||
+        !out.flush())
+        return fail(io, QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
+    return kExitOk;
+}
+
+// The reader ends a name at its first two zero bytes in a row: say which rule a name breaks.
+QString whyNotStorable(const QString& name)
+{
+    if (name.back().unicode() > 0xFF)
+        return QStringLiteral("its last character must be at most U+00FF, such as a file extension");
+    return QStringLiteral("a character whose low byte is zero (such as U+4E00) follows one up to U+00FF");
+}
+
+int pack(const QString& folder, const QString& path, CommandIo io)
+{
+    if (!QFileInfo(folder).isDir())
+        return fail(io, QStringLiteral("%1 is not a folder").arg(folder));
+    const QDir root(QFileInfo(folder).absoluteFilePath());
+    QStringList files;
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(resources::entryNameFromRelativePath(root.relativeFilePath(it.next())));
+    if (files.isEmpty())
+        return fail(io, QStringLiteral("%1 holds no file to pack").arg(folder));
+    std::sort(files.begin(), files.end());
+
+    ArchiveWriter writer;
+    for (const QString& name : files) {
+        if (!ArchiveWriter::isStorableName(name))
+            return fail(io, QStringLiteral("cannot store the name %1: %2").arg(name, whyNotStorable(name)));
+        QFile file(root.filePath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(io, QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        if (!writer.add(name, file.readAll()))
+            return fail(io, QStringLiteral("%1 would pass the archive's 4 GiB limit").arg(name));
+    }
+    QString error;
+    if (!writer.writeFile(path, &error))
+        return fail(io, QStringLiteral("cannot write %1: %2").arg(path, error));
+    return kExitOk;
+}
+
+int unpack(const QString& path, const QString& folder, CommandIo io)
+{
+    ResourceArchive archive;
+    if (const auto failed = loadArchive(path, archive, io))
+        return *failed;
+    // Every name is checked before anything is written, so a hostile archive leaves nothing.
+    QStringList targets;
+    for (const ResourceArchive::Entry& entry : archive.entries()) {
+        const QString name = ResourceArchive::nameOf(entry);
+        const auto relative = resources::relativePathFromEntryName(name);
+        if (!relative)
+            return fail(
+                io, QStringLiteral("refusing entry %1: it would be written outside %2").arg(name, folder));
+        targets.append(QDir(folder).filePath(*relative));
+    }
+    for (size_t k = 0; k < archive.entries().size(); ++k) {
+        const QString& target = targets.at(static_cast<qsizetype>(k));
+        const QByteArrayView data = archive.entries()[k].data;
+        if (!QDir().mkpath(QFileInfo(target).path()))
+            return fail(io, QStringLiteral("cannot create the folder of %1").arg(target));
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data.data(), data.size()) != data.size() ||
+            !file.commit())
+            return fail(io, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+int runArchive(const QStringList& args, CommandIo io)
+{
+    const QString action = args.value(0);
+    if (action == QLatin1String("list") && args.size() == 2)
+        return list(args.at(1), io);
+    if (action == QLatin1String("cat") && args.size() == 3)
+        return cat(args.at(1), args.at(2), io);
+    if (action == QLatin1String("pack") && args.size() == 3)
+        return pack(args.at(1), args.at(2), io);
+    if (action == QLatin1String("unpack") && args.size() == 3)
+        return unpack(args.at(1), args.at(2), io);
+    io.err << kUsage << "\n";
+    return kExitUsage;
 }
 
 } // namespace kelvora::cli

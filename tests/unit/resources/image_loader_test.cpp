@@ -1,0 +1,139 @@
+// Decoding picture bytes and files: formats, exact pixels, refusal of oversized pictures.
+#include "resources/image_loader.h"
+
+#include "picture_fixtures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kelvora::resources {
+namespace {
+
+using kelvora::test::encodePicture;
+using kelvora::test::patternPicture;
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray u32be(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+// A PNG signature and header chunk claiming a size, with no pixel data: a few dozen bytes.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height)
+{
+    const QByteArray chunk =
+        QByteArray("IHDR") + u32be(width) + u32be(height) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n") + u32be(13) + chunk + u32be(crc32(chunk));
+}
+
+// Sets Qt's image allocation limit for one test.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int megabytes) : saved_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(saved_); }
+
+private:
+    int saved_;
+};
+
+TEST(ImageLoader, LosslessFormatsKeepEveryPixel)
+{
+    const QImage source = patternPicture(37, 23);
+    for (const char* format : {"PNG", "BMP"}) {
+        SCOPED_TRACE(format);
+        const QImage image = loadImageFromBytes(encodePicture(source, format));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(image, source);
+    }
+}
+
+TEST(ImageLoader, JpegBecomesArgbOfTheSameSize)
+{
+    const QImage image = loadImageFromBytes(encodePicture(patternPicture(37, 23), "JPEG", 90));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.size(), QSize(37, 23));
+    EXPECT_EQ(qAlpha(image.pixel(5, 5)), 255);
+}
+
+TEST(ImageLoader, BadBytesGiveNull)
+{
+    const QByteArray png = encodePicture(patternPicture(20, 20), "PNG");
+    const struct {
+        const char* label;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"not a picture", "hello, this is text"},
+        {"PNG header only", png.left(33)},
+        {"PNG cut in its pixel data", png.left(png.size() / 2)},
+        {"JPEG cut after its header", encodePicture(patternPicture(20, 20), "JPEG").left(200)},
+        {"zero width", pngHeaderClaiming(0, 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_TRUE(loadImageFromBytes(c.bytes).isNull());
+    }
+}
+
+TEST(ImageLoader, RefusesPicturesBeyondTheSideLimit)
+{
+    // Qt's own allocation limit off, so only the side limit stands between a header and
+    // the allocation.
+    AllocationLimit unlimited(0);
+    EXPECT_FALSE(loadImageFromBytes(encodePicture(patternPicture(kMaxPictureSide, 1), "PNG")).isNull());
+    EXPECT_TRUE(loadImageFromBytes(encodePicture(patternPicture(kMaxPictureSide + 1, 1), "PNG")).isNull());
+    EXPECT_TRUE(loadImageFromBytes(encodePicture(patternPicture(1, kMaxPictureSide + 1), "BMP")).isNull());
+}
+
+TEST(ImageLoader, RefusesPicturesBeyondTheAllocationLimit)
+{
+    AllocationLimit oneMegabyte(1);
+    EXPECT_FALSE(loadImageFromBytes(encodePicture(patternPicture(512, 512), "PNG")).isNull());
+    EXPECT_TRUE(loadImageFromBytes(encodePicture(patternPicture(513, 512), "PNG")).isNull());
+}
+
+TEST(ImageLoader, RefusesAHugeClaimedSizeFromTheHeaderAlone)
+{
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(loadImageFromBytes(pngHeaderClaiming(20000, 20000)).isNull());
+    EXPECT_TRUE(loadImageFromBytes(pngHeaderClaiming(16000, 16000)).isNull()); // ~1 GB at 4 bytes
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST(ImageLoader, LoadsFilesByContentNotName)
+{
+    QTemporaryDir dir;
+    const QImage source = patternPicture(9, 4);
+    const QString misnamed = dir.filePath(QStringLiteral("picture.jpg"));
+    QFile file(misnamed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodePicture(source, "PNG"));
+    file.close();
+    EXPECT_EQ(loadImageFromFile(misnamed), source);
+    EXPECT_TRUE(loadImageFromFile(dir.filePath(QStringLiteral("missing.png"))).isNull());
+    EXPECT_TRUE(loadImageFromFile(dir.path()).isNull());
+}
+
+} // namespace
+} // namespace kelvora::resources
