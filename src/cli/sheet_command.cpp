@@ -1,5 +1,9 @@
 // sheet: renders the drawing toolkit's test sheet (every canvas operation and a few texts).
 #include "cli/commands.h"
+#include "cli/sheet_parts.h"
+#include "draw/graphics.h"
+#include "resources/data_paths.h"
+#include "resources/font_table.h"
 
 #include <QImage>
 
@@ -12,8 +16,19 @@ int runSheet(const QStringList& args, CommandIo io)
         io.err << "kelvora-cli sheet: missing -o OUT.png\n";
         return kExitUsage;
     }
+    resources::FontTable fonts;
+    QString error;
+    if (!fonts.loadCarriedFonts(resources::dataDirectory() + QStringLiteral("/fonts"), &error)) {
+        io.err << "kelvora-cli sheet: " << error << "\n";
+        return kExitFailure;
+    }
     QImage sheet(750, 1334, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
+    {
+        draw::Graphics graphics(sheet);
+        drawCanvasSheet(graphics);
+        drawTextSheet(graphics, fonts, 850);
+    }
     if (!sheet.save(args.at(at + 1), "PNG")) {
         io.err << "kelvora-cli sheet: cannot write " << args.at(at + 1) << "\n";
         return kExitFailure;

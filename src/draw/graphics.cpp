@@ -2,6 +2,7 @@
 #include "draw/graphics.h"
 
 #include <QGlyphRun>
+#include <QPainterPathStroker>
 
 namespace kelvora::draw {
 
@@ -10,8 +11,19 @@ QColor toQColor(Argb argb)
     return QColor::fromRgba(argb);
 }
 
+namespace {
+
+// Device shift of vector geometry (see graphics.h): half a pixel, or 1/64 px less when
+// aliased. 1/64 is Qt's coordinate precision, so the shift survives its rounding.
+constexpr qreal kHalfPixel = 0.5;
+constexpr qreal kAliasedShift = 0.5 - 1.0 / 64.0;
+
+} // namespace
+
 Graphics::Graphics(QImage& target) : target_(target)
 {
+    if (target_.isNull())
+        return;
     if (target_.format() != QImage::Format_ARGB32_Premultiplied)
         target_ = target_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     painter_.begin(&target_);
@@ -19,7 +31,8 @@ Graphics::Graphics(QImage& target) : target_(target)
 
 Graphics::~Graphics()
 {
-    painter_.end();
+    if (painter_.isActive())
+        painter_.end();
 }
 
 bool Graphics::antialiasShapes() const
@@ -83,8 +96,10 @@ void Graphics::applyForVector()
     QTransform device = state_.world;
     const bool qtCentres = state_.pixelOffset == PixelOffsetMode::Half ||
                            state_.pixelOffset == PixelOffsetMode::HighQuality;
-    if (!qtCentres)
-        device = device * QTransform::fromTranslate(0.5, 0.5);
+    if (!qtCentres) {
+        const qreal shift = antialiasShapes() ? kHalfPixel : kAliasedShift;
+        device = device * QTransform::fromTranslate(shift, shift);
+    }
     painter_.setTransform(device);
     painter_.setRenderHint(QPainter::Antialiasing, antialiasShapes());
     painter_.setOpacity(1.0);
@@ -100,6 +115,8 @@ void Graphics::applyForPicture()
 
 void Graphics::clear(Argb argb)
 {
+    if (!active())
+        return;
     painter_.setClipping(false);
     painter_.setTransform(QTransform());
     painter_.setOpacity(1.0);
@@ -110,6 +127,8 @@ void Graphics::clear(Argb argb)
 
 void Graphics::fillPath(const QPainterPath& path, const QBrush& brush)
 {
+    if (!active() || path.isEmpty())
+        return;
     applyForVector();
     painter_.fillPath(path, brush);
 }
@@ -118,27 +137,46 @@ void Graphics::fillRect(const QRectF& rect, const QBrush& brush)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    applyForVector();
-    painter_.fillRect(rect, brush);
+    // Through a path: QPainter's rectangle fast path rounds edges its own way.
+    QPainterPath path;
+    path.addRect(rect);
+    fillPath(path, brush);
 }
 
 void Graphics::strokePath(const QPainterPath& path, const QPen& pen)
 {
-    applyForVector();
-    painter_.strokePath(path, pen);
+    if (pen.style() == Qt::NoPen)
+        return;
+    // Qt draws thin pens with a separate line rasteriser that ignores joins and places
+    // pixels by other rules; the outline of the stroke, filled, follows the fill rules.
+    QPainterPathStroker stroker(pen);
+    fillPath(stroker.createStroke(path), pen.brush());
 }
 
 void Graphics::drawLine(const QPointF& from, const QPointF& to, const QPen& pen)
 {
-    applyForVector();
-    painter_.setPen(pen);
-    painter_.drawLine(from, to);
+    QPainterPath path(from);
+    path.lineTo(to);
+    strokePath(path, pen);
+}
+
+void Graphics::fillPathAsPicture(const QPainterPath& path, const QBrush& brush, qreal opacity)
+{
+    if (!active() || path.isEmpty())
+        return;
+    applyClip();
+    painter_.setTransform(state_.world);
+    painter_.setRenderHint(QPainter::Antialiasing, antialiasShapes());
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures());
+    painter_.setOpacity(opacity);
+    painter_.fillPath(path, brush);
+    painter_.setOpacity(1.0);
 }
 
 void Graphics::drawImage(const QRectF& destination, const QImage& picture, const QRectF& source,
                          qreal opacity)
 {
-    if (picture.isNull() || destination.isEmpty() || source.isEmpty())
+    if (!active() || picture.isNull() || destination.isEmpty() || source.isEmpty())
         return;
     applyForPicture();
     painter_.setOpacity(opacity);
@@ -162,6 +200,8 @@ void Graphics::drawImage(const QRectF& destination, const QImage& picture, const
 
 void Graphics::drawGlyphRun(const QPointF& origin, const QGlyphRun& run, const QColor& colour)
 {
+    if (!active())
+        return;
     applyClip();
     painter_.setTransform(state_.world);
     painter_.setRenderHint(QPainter::TextAntialiasing, antialiasText());

@@ -5,8 +5,12 @@
 // Pixel centres. GDI+'s default pixel-offset mode puts the centre of pixel (i, j) on the whole
 // coordinate (i, j); Qt puts it on (i + 0.5, j + 0.5). Vector geometry (fills, lines, paths)
 // is therefore shifted by half a pixel before it reaches QPainter, so a 1-px line at y = 127
-// lights row 127 alone. Pictures and text are not shifted: a picture drawn at its natural size
-// at whole coordinates lands exactly on the pixel grid.
+// lights row 127 alone. Without anti-aliasing the shift is 1/64 px short of a half: Qt's
+// aliased fill takes a pixel whose centre lies exactly on the right or bottom edge and drops
+// one on the left or top edge, GDI+ the opposite, and the short shift turns Qt's rule into
+// GDI+'s. Strokes are turned into outlines and filled, so lines and fills share that rule.
+// Pictures and text are not shifted: a picture drawn at its natural size at whole
+// coordinates lands exactly on the pixel grid.
 #pragma once
 
 #include "draw/rect.h"
@@ -46,7 +50,8 @@ QColor toQColor(Argb argb);
 class Graphics {
 public:
     // Draws into `target`, which must outlive the Graphics. The target is converted to
-    // ARGB32_Premultiplied first if it is in another format.
+    // ARGB32_Premultiplied first if it is in another format. Over a null picture the
+    // Graphics is inert: every drawing call does nothing.
     explicit Graphics(QImage& target);
     ~Graphics();
     Graphics(const Graphics&) = delete;
@@ -93,11 +98,17 @@ public:
     // Fills the whole layer with a colour, replacing what was there (alpha included).
     void clear(Argb argb);
 
-    // Vector primitives: shifted by half a pixel (see the file comment).
+    // Vector primitives: shifted by half a pixel (see the file comment). Brushes are placed
+    // in the same shifted space, as GDI+ places them with the shape.
     void fillPath(const QPainterPath& path, const QBrush& brush);
     void fillRect(const QRectF& rect, const QBrush& brush);
     void strokePath(const QPainterPath& path, const QPen& pen);
     void drawLine(const QPointF& from, const QPointF& to, const QPen& pen);
+
+    // Fills `path` with `brush` placed as a picture is: not shifted, so a texture brush whose
+    // transform puts texel (0, 0) at a whole coordinate copies onto the pixel grid exactly
+    // (round avatars). `opacity` multiplies the alpha.
+    void fillPathAsPicture(const QPainterPath& path, const QBrush& brush, qreal opacity = 1.0);
 
     // The `source` part of a picture into `destination`, through the world transform, with
     // the interpolation mode deciding the sampling. `opacity` multiplies the alpha.
@@ -127,6 +138,7 @@ private:
 
     friend class SaveGuard;
 
+    bool active() const { return painter_.isActive(); }
     void applyForVector();
     void applyForPicture();
     void applyClip();
