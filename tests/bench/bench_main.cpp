@@ -1,11 +1,12 @@
 // Entry point of bench_toolkit: Google Benchmark inside a headless Qt GUI application.
+#include "core/headless.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kelvora::core::prepareHeadlessEnvironment(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
