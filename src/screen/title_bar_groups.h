@@ -1,0 +1,36 @@
+// What each group of page types draws on its title bar picture. Internal to the title bar.
+#pragma once
+
+#include "draw/font.h"
+#include "draw/graphics.h"
+#include "draw/string_format.h"
+#include "screen/page_context.h"
+
+namespace kelvora::screen::title_bar {
+
+// The drawing state the groups share: one graphics over the base picture and one string
+// format whose alignments the groups change as they go.
+struct Canvas {
+    draw::Graphics& graphics;
+    const PageContext& context;
+    draw::StringFormat format; // starts with default flags and centre alignment
+    int width = 0;             // W: the bars layer's width
+    int height = 0;            // H: the bars layer's height
+
+    QImage picture(const QString& path) const { return context.pictures.picture(path); }
+    draw::Font font(int slot, qreal em) const { return draw::makeFont(context.fonts, slot, em); }
+    // A white text with its emoji tags, centred across the bar: measured from its stripped form
+    // and drawn into (W / 2 − mw / 2, y, mw + 2, mh).
+    void drawRichTitle(const QString& text, const draw::Font& font, int y, bool singleLine);
+};
+
+void drawWeChatChat(Canvas& canvas);             // 1
+void drawQqChat(Canvas& canvas);                 // 16 and 21
+void drawQqRedPacketYear(Canvas& canvas);        // 19 and 20
+void drawLightBar(Canvas& canvas, int page);     // 3, 4, 15, 17, 18
+void drawWalletBar(Canvas& canvas, int page);    // 9, 23, 26
+void drawRedPacketBar(Canvas& canvas, int page); // 24, 25
+void drawWeChatTop(Canvas& canvas);              // 27
+void drawWhiteTop(Canvas& canvas);               // 28
+
+} // namespace kelvora::screen::title_bar

@@ -1,0 +1,288 @@
+// Emoji tags in texts: which tags count, where their pictures land, and the picker's rules.
+#include "canvas_fixture.h"
+#include "draw/emoji_markup.h"
+#include "draw/emoji_picker.h"
+#include "draw/graphics.h"
+#include "draw/text.h"
+#include "draw/text_layout.h"
+#include "resources/picture_cache.h"
+#include "resources/resource_archive.h"
+#include "support/test_support.h"
+#include "text_fixture.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace kelvora::draw {
+namespace {
+
+using test::textFont;
+
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr int kWeChat = 1;
+constexpr int kQq = 16;
+
+const StringFormat kWrap{};
+
+// Every weixin picture a solid green square, so picture pixels are told from text pixels.
+EmojiSets greenSets()
+{
+    EmojiSets sets;
+    sets.weixin.assign(kWeixinEmojiCount, kelvora::test::solidPicture(40, 40, kGreen));
+    return sets;
+}
+
+int countColumnsWith(const QImage& image, QRgb colour)
+{
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (kelvora::test::rawPixel(image, x, y) == colour) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// Pixels of black letters: drawn, and not touched by a green picture.
+int letterPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = kelvora::test::rawPixel(image, x, y);
+            count += qAlpha(pixel) > 0 && qGreen(pixel) == 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(EmojiMarkup, OnlyWholeTagsOfThePagesSetBecomePlaceholders)
+{
+    struct Case {
+        int pageType;
+        QString text;
+        QString stripped;
+    };
+    const Case cases[] = {
+        {kWeChat, QStringLiteral("a</emoji/5/>b"), QStringLiteral("a宇ib")},
+        {kWeChat, QStringLiteral("</emoji/1/></emoji/133/>"), QStringLiteral("宇i宇i")},
+        {kWeChat, QStringLiteral("</qq/3/>"), QStringLiteral("</qq/3/>")},       // another set's tag
+        {kWeChat, QStringLiteral("</emoji/0/>"), QStringLiteral("</emoji/0/>")}, // numbers count from 1
+        {kWeChat, QStringLiteral("</emoji/134/>"), QStringLiteral("</emoji/134/>")},
+        {kWeChat, QStringLiteral("</emoji/ab/>"), QStringLiteral("</emoji/ab/>")},
+        // Not the written form of a number: replacing it would leave a stray ">" behind.
+        {kWeChat, QStringLiteral("</emoji/05/>"), QStringLiteral("</emoji/05/>")},
+        {kWeChat, QStringLiteral("</emoji/</emoji/7/>"), QStringLiteral("</emoji/宇i")},
+        {kQq, QStringLiteral("</qq/154/></qq/155/>"), QStringLiteral("宇i</qq/155/>")},
+        {21, QStringLiteral("</qq/2/></emoji/2/>"), QStringLiteral("宇i</emoji/2/>")},
+        {17, QStringLiteral("</zfb/115/></zfb/116/>"), QStringLiteral("宇i</zfb/116/>")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stripEmojiTags(c.text, c.pageType), c.stripped) << c.text.toStdString();
+
+    EXPECT_EQ(emojiTag(QStringLiteral("qq"), 61), QStringLiteral("</qq/61/>"));
+}
+
+TEST(EmojiMarkup, TextBetweenMarkers)
+{
+    const QString text = QStringLiteral("x</A/12/> </a/7/>");
+    EXPECT_EQ(textBetween(text, QStringLiteral("</a/"), QStringLiteral("/>"), 0), QStringLiteral("7"));
+    EXPECT_EQ(textBetween(text, QStringLiteral("</a/"), QStringLiteral("/>"), 0, true), QStringLiteral("12"));
+    EXPECT_EQ(textBetween(text, QStringLiteral("</A/"), QStringLiteral("/>"), 2), QString());
+    EXPECT_EQ(textBetween(text, QStringLiteral("x"), QStringLiteral("#"), 0), QString());
+    EXPECT_EQ(textBetween(text, QStringLiteral("x"), QStringLiteral("/"), 99), QString());
+}
+
+TEST(EmojiMarkup, LoadsEverySetInNumberOrderWithGapsForMissingPictures)
+{
+    resources::ArchiveWriter writer;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    kelvora::test::solidPicture(3, 3, kGreen).save(&buffer, "PNG");
+    writer.add(QStringLiteral("expression\\weixin\\2.png"), png);
+    writer.add(QStringLiteral("expression\\qq\\154.png"), png);
+    resources::ResourceArchive archive;
+    archive.loadFromMemory(writer.toBytes());
+    const resources::PictureCache cache(archive);
+
+    const EmojiSets sets = EmojiSets::load(cache);
+    ASSERT_EQ(sets.weixin.size(), 133u);
+    ASSERT_EQ(sets.qq.size(), 154u);
+    ASSERT_EQ(sets.zfb.size(), 115u);
+    EXPECT_TRUE(sets.weixin[0].isNull());
+    EXPECT_FALSE(sets.weixin[1].isNull());
+    EXPECT_FALSE(sets.qq[153].isNull());
+    EXPECT_EQ(&emojiPictures(sets, 21), &sets.qq);
+    EXPECT_EQ(&emojiPictures(sets, 17), &sets.zfb);
+    EXPECT_EQ(&emojiPictures(sets, 3), &sets.weixin);
+}
+
+TEST(EmojiRichText, PictureFollowsTheTextAsTallAsTheLine)
+{
+    const Font font = textFont(30);
+    const QString text = QStringLiteral("你好</emoji/1/>");
+    const RectF box = measureText(stripEmojiTags(text, kWeChat), font, kWrap, {}).bounds;
+    const RectF layout{10, 5, box.width, box.height};
+
+    QImage layer = kelvora::test::blankLayer(200, 60);
+    Graphics graphics(layer);
+    drawRichText(graphics, text, font, kWrap, 0xFF000000, layout, RichTextMode::MultiLine, greenSets(),
+                 kWeChat);
+    kelvora::test::saveForInspection(layer, QStringLiteral("emoji_after_text"));
+
+    const qreal spacing = TextLayout(text, font, kWrap, {}).lineSpacing();
+    QRect picture;
+    QRect letters;
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            const QRgb pixel = kelvora::test::rawPixel(layer, x, y);
+            if (qGreen(pixel) > 200 && qRed(pixel) == 0 && qAlpha(pixel) == 255)
+                picture |= QRect(x, y, 1, 1);
+            else if (qAlpha(pixel) > 0 && qGreen(pixel) == 0)
+                letters |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(picture.isEmpty());
+    ASSERT_FALSE(letters.isEmpty());
+    // Two ideographs of one em each, after the em/6 padding; the picture comes next, the
+    // placeholder's own glyphs do not show.
+    EXPECT_LT(letters.right(), picture.left());
+    EXPECT_NEAR(picture.left(), 10 + 5 + 60 + 15 - spacing / 2, 1.5);
+    EXPECT_NEAR(picture.height(), spacing, 1.5);
+    EXPECT_NEAR(picture.top(), 5, 1);
+}
+
+TEST(EmojiRichText, TextOfOnlyTagsDrawsOnlyPicturesInsideItsMeasuredBox)
+{
+    const Font font = textFont(30);
+    const QString text = QStringLiteral("</emoji/3/></emoji/4/></emoji/5/>");
+    const RectF box = measureText(stripEmojiTags(text, kWeChat), font, kWrap, {}).bounds;
+    const RectF layout{0, 0, box.width, box.height};
+    const RichTextLayout rich = layOutRichText(text, font, kWrap, layout, RichTextMode::MultiLine, kWeChat);
+    ASSERT_EQ(rich.placements.size(), 3u);
+    EXPECT_EQ(rich.emoji, (std::vector<int>{3, 4, 5}));
+
+    // Each picture is centred on its placeholder, inside the measured box, at its top.
+    for (const RectF& at : rich.placements) {
+        EXPECT_GT(at.x + at.width / 2, box.x);
+        EXPECT_LT(at.x + at.width / 2, box.x + box.width);
+        EXPECT_FLOAT_EQ(at.y, 0);
+    }
+
+    QImage layer = kelvora::test::blankLayer(qCeil(box.width) + 20, qCeil(box.height) + 10);
+    Graphics graphics(layer);
+    drawRichText(graphics, text, font, kWrap, 0xFF000000, layout, RichTextMode::MultiLine, greenSets(),
+                 kWeChat);
+    EXPECT_EQ(letterPixels(layer), 0);
+    EXPECT_GE(countColumnsWith(layer, kGreen), 3 * 30);
+}
+
+TEST(EmojiRichText, OtherSetsAndBadNumbersAreDrawnAsText)
+{
+    const Font font = textFont(30);
+    for (const QString& text :
+         {QStringLiteral("</qq/3/>"), QStringLiteral("</emoji/0/>"), QStringLiteral("</emoji/x/>")}) {
+        const RichTextLayout rich =
+            layOutRichText(text, font, kWrap, {0, 0, 600, 0}, RichTextMode::MultiLine, kWeChat);
+        EXPECT_EQ(rich.text, text);
+        EXPECT_TRUE(rich.emoji.empty());
+
+        QImage layer = kelvora::test::blankLayer(300, 50);
+        Graphics graphics(layer);
+        drawRichText(graphics, text, font, kWrap, 0xFF000000, {0, 0, 300, 50}, RichTextMode::MultiLine,
+                     greenSets(), kWeChat);
+        EXPECT_EQ(countColumnsWith(layer, kGreen), 0);
+        EXPECT_GT(letterPixels(layer), 20) << text.toStdString();
+    }
+}
+
+TEST(EmojiRichText, MultiLineKeepsEachPlaceholderOnOneLine)
+{
+    const Font font = textFont(30);
+    const TextLayout probe(QStringLiteral("你好宇i"), font, kWrap, {});
+    const qreal upToAnchor = probe.lines().front().edges[3];
+    const qreal whole = probe.lines().front().edges[4];
+    // Room for the anchor on the first line but not for its "i".
+    const float width = static_cast<float>(2 * probe.padding() + (upToAnchor + whole) / 2);
+    const RichTextLayout rich = layOutRichText(QStringLiteral("你好</emoji/1/>"), font, kWrap,
+                                               {0, 0, width, 0}, RichTextMode::MultiLine, kWeChat);
+    EXPECT_EQ(rich.text, QStringLiteral("你好\r\n宇i"));
+    ASSERT_EQ(rich.placements.size(), 1u);
+    EXPECT_NEAR(rich.placements.front().y, probe.lineSpacing(), 0.01);
+}
+
+TEST(EmojiRichText, PlacingStopsWhereThePlaceholderCannotBeShown)
+{
+    const Font font = textFont(30);
+    const qreal spacing = TextLayout(QStringLiteral("x"), font, kWrap, {}).lineSpacing();
+    // One line of room: the second emoji falls below it, and the bounded loop gives up.
+    const QString text = QStringLiteral("</emoji/1/>\r\n</emoji/2/>");
+    const RichTextLayout multi = layOutRichText(text, font, kWrap, {0, 0, 300, static_cast<float>(spacing)},
+                                                RichTextMode::MultiLine, kWeChat);
+    EXPECT_EQ(multi.emoji.size(), 2u);
+    EXPECT_EQ(multi.placements.size(), 1u);
+
+    // One line cut short with "...": the emoji past the cut are not placed.
+    const QString row = QStringLiteral("</emoji/1/>你好你好你好</emoji/2/>");
+    const RichTextLayout single = layOutRichText(row, font, StringFormat{kFormatNoWrap}, {0, 0, 120, 0},
+                                                 RichTextMode::SingleLine, kWeChat);
+    EXPECT_TRUE(single.text.endsWith(QStringLiteral("...")));
+    EXPECT_EQ(single.placements.size(), 1u);
+}
+
+TEST(EmojiPicker, TargetEditBoxesByPageType)
+{
+    using W = EmojiWindow;
+    const EmojiTargetWindows none;
+    const EmojiTargetWindows all{true, true, true};
+    const EmojiTargetWindows group7{false, false, true};
+    struct Case {
+        int pageType;
+        int target;
+        EmojiTargetWindows windows;
+        std::optional<EmojiTargetField> field;
+    };
+    const Case cases[] = {
+        {1, 1, none, EmojiTargetField{W::Main, QStringLiteral("编辑框2")}},
+        {1, 2, none, EmojiTargetField{W::Main, QStringLiteral("编辑框10")}},
+        {1, 3, none, std::nullopt},
+        {1, 3, all, EmojiTargetField{W::UserEditor, QStringLiteral("编辑框10")}},
+        {1, 4, none, EmojiTargetField{W::Main, QStringLiteral("编辑框68")}},
+        {1, 5, all, EmojiTargetField{W::ItemEditor, QStringLiteral("编辑框1")}},
+        {1, 5, group7, EmojiTargetField{W::ItemEditor, QStringLiteral("编辑框6")}},
+        {1, 5, none, std::nullopt},
+        {16, 1, none, EmojiTargetField{W::Main, QStringLiteral("编辑框72")}},
+        {16, 2, none, EmojiTargetField{W::Main, QStringLiteral("编辑框69")}},
+        {16, 3, none, EmojiTargetField{W::Main, QStringLiteral("编辑框75")}},
+        {16, 4, all, std::nullopt},
+        {17, 1, none, EmojiTargetField{W::Main, QStringLiteral("编辑框117")}},
+        {17, 2, none, EmojiTargetField{W::Main, QStringLiteral("编辑框1")}},
+        {17, 3, all, std::nullopt},
+        {21, 1, all, std::nullopt},
+        {2, 1, all, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(emojiTargetControl(c.pageType, c.target, c.windows), c.field)
+            << c.pageType << "/" << c.target;
+
+    EXPECT_EQ(emojiPickerSetName(17), QStringLiteral("zfb"));
+    EXPECT_EQ(emojiPickerSetName(16), QStringLiteral("qq"));
+    EXPECT_EQ(emojiPickerSetName(21), QStringLiteral("emoji"));
+}
+
+TEST(EmojiPicker, TagReplacesTheSelection)
+{
+    const QString tag = QStringLiteral("</qq/61/>");
+    EXPECT_EQ(insertAtCaret(QStringLiteral("abcd"), 1, 2, tag),
+              (CaretEdit{QStringLiteral("a</qq/61/>d"), 10}));
+    EXPECT_EQ(insertAtCaret(QStringLiteral("ab"), 2, 0, tag), (CaretEdit{QStringLiteral("ab</qq/61/>"), 11}));
+    EXPECT_EQ(insertAtCaret(QStringLiteral("ab"), 9, 5, tag), (CaretEdit{QStringLiteral("ab</qq/61/>"), 11}));
+    EXPECT_EQ(insertAtCaret(QString(), -3, 4, tag), (CaretEdit{tag, 9}));
+}
+
+} // namespace
+} // namespace kelvora::draw
