@@ -20,5 +20,15 @@ constexpr int kExitUsage = 2;
 int runArchive(const QStringList& args, CommandIo io);
 // sheet -o OUT.png: the drawing toolkit's test sheet
 int runSheet(const QStringList& args, CommandIo io);
+// cipher encode|decode TEXT [--key KEY]: the stored form of a network address
+int runCipher(const QStringList& args, CommandIo io);
+// render --page N|--scene FILE [...] -o OUT.png: the export picture of a page
+int runRender(const QStringList& args, CommandIo io);
+// scene --page N [...] [-o FILE]: a page's set-up state as a scene file
+int runScene(const QStringList& args, CommandIo io);
+// export --page N|--scene FILE --dir DIR [...]: the next free n.png in DIR
+int runExport(const QStringList& args, CommandIo io);
+// bench [--page N|--scene FILE] [--runs R]: composition and export timings as JSON
+int runBench(const QStringList& args, CommandIo io);
 
 } // namespace kelvora::cli

@@ -1,5 +1,6 @@
 // kelvora-cli: draws Kelvora's screens and works on its archives without a window.
 #include "cli/commands.h"
+#include "core/headless.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -16,6 +17,15 @@ struct Command {
 const Command kCommands[] = {
     {"archive", "archive list FILE | cat FILE NAME | pack DIR FILE | unpack FILE DIR", kelvora::cli::runArchive},
     {"sheet", "sheet -o OUT.png", kelvora::cli::runSheet},
+    {"cipher", "cipher encode|decode TEXT [--key KEY]", kelvora::cli::runCipher},
+    {"render",
+     "render --page N [--device 0|1|2] [--seed S] [--now YYYY-MM-DDTHH:MM:SS] [--scroll P] [--config FILE] -o OUT.png"
+     " | render --scene FILE -o OUT.png",
+     kelvora::cli::runRender},
+    {"scene", "scene --page N [--device D] [--seed S] [--now T] [-o FILE]", kelvora::cli::runScene},
+    {"export", "export --page N|--scene FILE --dir DIR [--device D] [--seed S] [--now T] [--scroll P] [--config FILE]",
+     kelvora::cli::runExport},
+    {"bench", "bench [--page N | --scene FILE] [--runs R]", kelvora::cli::runBench},
 };
 
 void printUsage(QTextStream& err)
@@ -30,7 +40,7 @@ void printUsage(QTextStream& err)
 int main(int argc, char** argv)
 {
     // Composition is headless: never ask for a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kelvora::core::prepareHeadlessEnvironment(true);
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,0 +1,171 @@
+// Options, prompter and workspace preparation of the page commands.
+#include "cli/page_options.h"
+
+#include "core/clock.h"
+#include "resources/data_paths.h"
+#include "screen/page_switch.h"
+#include "screen/page_table.h"
+#include "screen/scene_file.h"
+
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace kelvora::cli {
+
+namespace {
+
+const QString kValidPages = QStringLiteral("1..20 or 22..28 (21 is reached from page 16)");
+
+std::optional<int> readInt(const QString& text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void TerminalPrompter::show(const QString& text, core::PromptIcon, const QString&)
+{
+    err_ << "kelvora-cli " << command_ << ": "
+         << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << "\n";
+}
+
+bool TerminalPrompter::ask(const QString& text, const QString&)
+{
+    err_ << "kelvora-cli " << command_ << ": "
+         << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << " (no)\n";
+    return false;
+}
+
+bool parseOptions(const QStringList& args, const QStringList& allowed, Options& options, QString& error)
+{
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        const QString& name = args.at(i);
+        if (!allowed.contains(name)) {
+            error = QStringLiteral("unknown option '%1'").arg(name);
+            return false;
+        }
+        if (options.has(name)) {
+            error = QStringLiteral("%1 given twice").arg(name);
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            error = QStringLiteral("%1 needs a value").arg(name);
+            return false;
+        }
+        options.values.insert(name, args.at(i + 1));
+    }
+    return true;
+}
+
+std::optional<PageRequest> readPageRequest(const Options& options, QString& error)
+{
+    PageRequest request;
+    const bool fromPage = options.has(QStringLiteral("--page"));
+    const bool fromScene = options.has(QStringLiteral("--scene"));
+    if (fromPage == fromScene) {
+        error = QStringLiteral("give either --page N or --scene FILE");
+        return std::nullopt;
+    }
+    if (fromPage) {
+        const auto page =
+            readInt(options.value(QStringLiteral("--page")), screen::kFirstPageType, screen::kLastPageType);
+        if (!page || *page == screen::kQqPacketViewPageType) {
+            error = QStringLiteral("--page must be %1").arg(kValidPages);
+            return std::nullopt;
+        }
+        request.page = *page;
+    } else {
+        request.scene = options.value(QStringLiteral("--scene"));
+        if (options.has(QStringLiteral("--config"))) {
+            error = QStringLiteral("--config applies to --page only: a scene holds its own settings");
+            return std::nullopt;
+        }
+    }
+    if (options.has(QStringLiteral("--device"))) {
+        request.device = readInt(options.value(QStringLiteral("--device")), 0, screen::kDeviceModelCount - 1);
+        if (!request.device) {
+            error = QStringLiteral("--device must be 0, 1 or 2");
+            return std::nullopt;
+        }
+    }
+    if (options.has(QStringLiteral("--seed"))) {
+        bool ok = false;
+        request.seed = options.value(QStringLiteral("--seed")).toULongLong(&ok);
+        if (!ok) {
+            error = QStringLiteral("--seed must be a whole number 0..18446744073709551615");
+            return std::nullopt;
+        }
+    }
+    if (options.has(QStringLiteral("--now"))) {
+        const QDateTime now = QDateTime::fromString(options.value(QStringLiteral("--now")),
+                                                    QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        if (!now.isValid()) {
+            error = QStringLiteral("--now must be a local time YYYY-MM-DDTHH:MM:SS");
+            return std::nullopt;
+        }
+        request.now = now;
+    }
+    if (options.has(QStringLiteral("--scroll"))) {
+        request.scroll =
+            readInt(options.value(QStringLiteral("--scroll")), 0, std::numeric_limits<int>::max());
+        if (!request.scroll) {
+            error = QStringLiteral("--scroll must be a whole number of pixels, 0 or more");
+            return std::nullopt;
+        }
+    }
+    request.config = options.value(QStringLiteral("--config"));
+    return request;
+}
+
+std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core::Prompter& prompter,
+                                               QString& error)
+{
+    screen::WorkspaceSetup setup;
+    setup.dataDirectory = resources::dataDirectory();
+    if (request.now)
+        setup.clock = std::make_unique<core::FixedClock>(*request.now);
+    setup.seed = request.seed ? *request.seed : QRandomGenerator::global()->generate64();
+    std::unique_ptr<screen::Workspace> workspace = screen::createWorkspace(std::move(setup), &error);
+    if (!workspace)
+        return nullptr;
+
+    if (!request.scene.isEmpty()) {
+        screen::SceneParse parsed = screen::readSceneFile(request.scene);
+        if (!parsed.scene) {
+            error = parsed.error;
+            return nullptr;
+        }
+        if (request.device)
+            parsed.scene->device = static_cast<screen::DeviceModel>(*request.device);
+        screen::applyScene(*workspace, *parsed.scene);
+    } else {
+        if (!request.config.isEmpty())
+            workspace->settings.load(request.config, true);
+        // The device option stands in for the stored choice; the store is never saved here.
+        if (request.device)
+            workspace->settings.write(screen::kConfigSection, screen::kDeviceModelKey,
+                                      QString::number(*request.device));
+        screen::switchPage(*workspace, request.page, prompter);
+    }
+    if (request.scroll)
+        workspace->form.setValue(screen::kScrollBarName, *request.scroll);
+    return workspace;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    // Unbuffered: Qt 6.4's commit() overlooks a failed final flush of buffered bytes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace kelvora::cli

@@ -1,0 +1,190 @@
+// Composition: bars, page and input bar into their layers; scroll range; device choice; the
+// preview's colour-keyed copy.
+#include "screen/compose.h"
+
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
+#include "draw/colour.h"
+#include "screen/bars.h"
+#include "screen/page_table.h"
+
+namespace kelvora::screen {
+
+namespace {
+
+// Radio buttons of the incoming-call editor that shape its title bar.
+const QString kLockModeName = QStringLiteral("单选框4");
+const QString kSystemWallpaperName = QStringLiteral("单选框13");
+
+// The bars layer's own margin past which the packet view and the lock screen stretch the
+// title bar, so its soft edge falls outside the layer.
+constexpr float kTitleBarOverflow = 8;
+
+void drawTitleBar(draw::Graphics& graphics, const PageContext& context, const QImage& title,
+                  TitleBarPlacement placement)
+{
+    const float width = static_cast<float>(context.layers.bars.width());
+    const float height = static_cast<float>(context.layers.bars.height());
+    const draw::RectF layer{0, 0, width, height};
+    const draw::RectF overflowing{0, 0, width + kTitleBarOverflow, height + kTitleBarOverflow};
+    switch (placement) {
+    case TitleBarPlacement::Natural:
+        draw::drawImageAt(graphics, title, layer, false);
+        return;
+    case TitleBarPlacement::PacketView:
+        draw::drawImageRect(graphics, title, overflowing);
+        draw::fillRect(graphics, layer, draw::makeArgb(0x000000, 150));
+        return;
+    case TitleBarPlacement::CallWallpaper: {
+        draw::drawImageRect(graphics, title, context.form.checked(kLockModeName) ? overflowing : layer);
+        const int shade = context.form.checked(kSystemWallpaperName) ? 180 : 15;
+        draw::fillRect(graphics, layer, draw::makeArgb(0x000000, shade));
+        return;
+    }
+    }
+}
+
+void drawBars(draw::Graphics& graphics, const PageContext& context, const QImage& wallpaperTop)
+{
+    const PageInfo* info = pageInfo(context.pageType);
+    graphics.resetTransform();
+    const QImage title = buildTitleBar(context, wallpaperTop);
+    graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
+    drawTitleBar(graphics, context, title, info ? info->titleBar : TitleBarPlacement::Natural);
+    drawStatusBar(graphics, context, statusBarVariant(context.pageType));
+}
+
+// The page's content height; 0 for a page that draws nothing.
+int drawPage(draw::Graphics& graphics, const PageContext& context)
+{
+    graphics.resetTransform();
+    graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
+    graphics.resetTransform();
+    const PageInfo* info = pageInfo(context.pageType);
+    int height = 0;
+    if (info && info->renderer) {
+        if (info->translatesByScroll)
+            graphics.translate(0, -context.scroll);
+        height = info->renderer(graphics, context);
+    }
+    graphics.resetTransform();
+    return height;
+}
+
+// A drawing context over one layer; the preview's layers anti-alias, export's keep the
+// default.
+void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smoothing)
+{
+    if (smoothing)
+        graphics.setSmoothingMode(*smoothing);
+}
+
+} // namespace
+
+void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::SmoothingMode> smoothing,
+                ComposeMode mode)
+{
+    if (mode != ComposeMode::Page && !layers.bars.isNull()) {
+        draw::Graphics graphics(layers.bars);
+        prepare(graphics, smoothing);
+        drawBars(graphics, workspace.context(), workspace.wallpaper.bars);
+    }
+    if (mode != ComposeMode::Bars && !layers.page.isNull()) {
+        int height = 0;
+        {
+            draw::Graphics graphics(layers.page);
+            prepare(graphics, smoothing);
+            height = drawPage(graphics, workspace.context());
+        }
+        setScrollRange(workspace.form, height - layers.page.height());
+    }
+    if (mode == ComposeMode::All && !layers.input.isNull()) {
+        draw::Graphics graphics(layers.input);
+        prepare(graphics, smoothing);
+        drawChatInputBar(graphics, workspace.context());
+    }
+}
+
+void compose(Workspace& workspace, ComposeMode mode)
+{
+    if (mode == ComposeMode::All) {
+        for (QImage* layer : {&workspace.layers.bars, &workspace.layers.page, &workspace.layers.input}) {
+            if (!layer->isNull())
+                layer->fill(Qt::white);
+        }
+    }
+    drawLayers(workspace, workspace.layers, draw::SmoothingMode::AntiAlias, mode);
+}
+
+void setScrollRange(core::Form& form, int overflow)
+{
+    if (overflow > 0) {
+        form.setRange(kScrollBarName, 0, overflow);
+        form.setVisible(kScrollBarName, true);
+    } else {
+        form.setValue(kScrollBarName, 0);
+        form.setVisible(kScrollBarName, false);
+    }
+}
+
+void applyDeviceModel(Workspace& workspace)
+{
+    const int index = workspace.form.selectedIndex(kDeviceComboName);
+    const bool known = index >= 0 && index < kDeviceModelCount;
+    if (known) {
+        workspace.device = static_cast<DeviceModel>(index);
+        workspace.designSize = designSize(workspace.device);
+    }
+    resizeLayers(workspace, known);
+    workspace.form.setValue(kScrollBarName, 0);
+}
+
+void selectDeviceModel(Workspace& workspace)
+{
+    applyDeviceModel(workspace);
+    compose(workspace, ComposeMode::All);
+}
+
+void copyWithColourKey(const QImage& source, QImage& destination, const QRect& target)
+{
+    if (source.isNull() || destination.isNull() || target.isEmpty())
+        return;
+    if (destination.format() != QImage::Format_ARGB32_Premultiplied)
+        destination.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QImage from = source.format() == QImage::Format_ARGB32_Premultiplied
+                            ? source
+                            : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect clipped = target.intersected(destination.rect());
+    const qint64 sw = from.width();
+    const qint64 sh = from.height();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const int sy = static_cast<int>((y - target.top()) * sh / target.height());
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
+        auto* out = reinterpret_cast<QRgb*>(destination.scanLine(y));
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QRgb pixel = in[(x - target.left()) * sw / target.width()];
+            // The key compares the colour bytes only, as a copy between device contexts does.
+            if ((pixel & 0x00FFFFFFu) != 0x00FF0000u)
+                out[x] = pixel;
+        }
+    }
+}
+
+void copyLayersToPreview(const Layers& layers, int screenHeight, QImage& box, ComposeMode mode)
+{
+    if (screenHeight <= 0 || box.isNull())
+        return;
+    const double ratio = static_cast<double>(box.height()) / screenHeight;
+    const auto shown = [ratio](const QImage& layer) { return static_cast<int>(ratio * layer.height()); };
+    const int barsHeight = shown(layers.bars);
+    const int pageHeight = shown(layers.page);
+    if (mode != ComposeMode::Page)
+        copyWithColourKey(layers.bars, box, QRect(0, 0, box.width(), barsHeight));
+    if (mode != ComposeMode::Bars)
+        copyWithColourKey(layers.page, box, QRect(0, barsHeight, box.width(), pageHeight));
+    if (mode == ComposeMode::All)
+        copyWithColourKey(layers.input, box,
+                          QRect(0, barsHeight + pageHeight, box.width(), shown(layers.input)));
+}
+
+} // namespace kelvora::screen

@@ -1,0 +1,51 @@
+// The composition pipeline: drawing the bars, page and input-bar layers of the current page,
+// the scroll range, the device-model choice, and the colour-keyed copy into the preview.
+#pragma once
+
+#include "draw/graphics.h"
+#include "screen/workspace.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+namespace kelvora::screen {
+
+enum class ComposeMode {
+    All = 0,  // clear every layer to opaque white, then draw all three
+    Bars = 1, // redraw the bars layer only, without clearing
+    Page = 2, // redraw the page layer only, without clearing (scrolling)
+};
+
+// Draws the layers `mode` names into `layers` (null images are skipped), each with a fresh
+// drawing context whose smoothing is `smoothing` when given and the default otherwise. Does
+// not clear. The page's content height sets the scroll range.
+void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::SmoothingMode> smoothing,
+                ComposeMode mode);
+
+// Composes the workspace's own layers for the preview (anti-aliased smoothing).
+void compose(Workspace& workspace, ComposeMode mode);
+
+// The scroll bar "Scroll" after a page of `overflow` = content height − page layer height:
+// shown with maximum `overflow` when positive, else hidden with position 0.
+void setScrollRange(core::Form& form, int overflow);
+
+// The handler of the device combo box "组合框10": sizes the layers for the selected model
+// (an index outside 0..2 keeps the previous screen size and leaves the bars no height),
+// resets the scroll position. `selectDeviceModel` then composes everything.
+void applyDeviceModel(Workspace& workspace);
+void selectDeviceModel(Workspace& workspace);
+
+// Stretches the whole of `source` into `target` of `destination` (nearest pixel), leaving
+// the target's pixels where the source pixel is pure red (255, 0, 0): the preview's colour
+// key, so a page can keep parts of the box as they were. `destination` must hold
+// ARGB32_Premultiplied pixels; it is converted otherwise.
+void copyWithColourKey(const QImage& source, QImage& destination, const QRect& target);
+
+// Copies the layers that `mode` shows into a preview box picture of `box` size: the width
+// stretched to the box, each height scaled by box height / screen height (truncated), one
+// layer under the other, through the colour key. What the box held stays under red pixels.
+void copyLayersToPreview(const Layers& layers, int screenHeight, QImage& box, ComposeMode mode);
+
+} // namespace kelvora::screen

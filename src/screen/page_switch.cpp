@@ -1,0 +1,140 @@
+// Page switch and page save.
+#include "screen/page_switch.h"
+
+#include "screen/compose.h"
+#include "screen/page_table.h"
+#include "screen/status_bar_editor.h"
+#include "screen/status_bar_settings_io.h"
+
+namespace kelvora::screen {
+
+namespace {
+
+const QString kEditorTabs = QStringLiteral("选择夹3");
+const QString kQqEditorTabs = QStringLiteral("选择夹1");
+
+// The values of "N背景项目".
+const QString kDefaultColourChoice = QStringLiteral("1");
+const QString kChosenColourChoice = QStringLiteral("2");
+const QString kChosenPictureChoice = QStringLiteral("3");
+
+QStringList deviceItems()
+{
+    return {QStringLiteral("iphone4 s"), QStringLiteral("iphone5 s/c/se"), QStringLiteral("iphone6 s/7/8")};
+}
+
+// The stored device model; a value that names no model reads as the default, so a damaged
+// config.ini cannot leave the screen without a size.
+int storedDeviceModel(const core::SettingsStore& settings)
+{
+    bool ok = false;
+    const int index = settings.read(kConfigSection, kDeviceModelKey).toInt(&ok);
+    return ok && index >= 0 && index < kDeviceModelCount ? index : static_cast<int>(DeviceModel::IPhone6);
+}
+
+void saveBackgroundChoice(Workspace& workspace, int family)
+{
+    const BackgroundControls names = backgroundControls(family);
+    core::Form& form = workspace.form;
+    core::SettingsStore& settings = workspace.settings;
+    if (form.checked(names.defaultColour)) {
+        settings.write(kConfigSection, names.choiceKey, kDefaultColourChoice);
+    } else if (form.checked(names.chosenColour)) {
+        settings.write(kConfigSection, names.choiceKey, kChosenColourChoice);
+        settings.write(kConfigSection, names.parameterKey, form.tag(names.chosenColour));
+    } else if (form.checked(names.chosenPicture)) {
+        settings.write(kConfigSection, names.choiceKey, kChosenPictureChoice);
+        settings.write(kConfigSection, names.parameterKey, form.tag(names.chosenPicture));
+    }
+}
+
+void loadBackgroundChoice(Workspace& workspace, int family)
+{
+    const BackgroundControls names = backgroundControls(family);
+    const QStringList group{names.defaultColour, names.chosenColour, names.chosenPicture};
+    const QString choice = workspace.settings.read(kConfigSection, names.choiceKey, kDefaultColourChoice);
+    const QString parameter = workspace.settings.read(kConfigSection, names.parameterKey);
+    core::Form& form = workspace.form;
+    if (choice == kChosenColourChoice) {
+        form.checkRadio(names.chosenColour, group);
+        form.setTag(names.chosenColour, parameter);
+    } else if (choice == kChosenPictureChoice) {
+        form.checkRadio(names.chosenPicture, group);
+        form.setTag(names.chosenPicture, parameter);
+    } else {
+        form.checkRadio(names.defaultColour, group);
+    }
+}
+
+void clearPageLists(Workspace& workspace, const PageInfo& info)
+{
+    if (info.clearLists)
+        info.clearLists(workspace);
+    if (info.listControl) {
+        const QString name = QString::fromUtf16(info.listControl);
+        workspace.form.setItems(name, {});
+        workspace.form.setSelectedIndex(name, -1);
+    }
+}
+
+} // namespace
+
+void savePage(Workspace& workspace)
+{
+    const PageInfo* info = pageInfo(workspace.pageType);
+    if (!info)
+        return;
+    clearPageLists(workspace, *info);
+    if (info->backgroundFamily != 0)
+        saveBackgroundChoice(workspace, info->backgroundFamily);
+    saveStatusBarSettings(workspace.settings, workspace.statusBar);
+    if (workspace.form.enabled(kDeviceComboName)) {
+        workspace.settings.write(kConfigSection, kDeviceModelKey,
+                                 QString::number(workspace.form.selectedIndex(kDeviceComboName)));
+    }
+    workspace.settings.save();
+}
+
+void setUpPage(Workspace& workspace, core::Prompter& prompter)
+{
+    const PageInfo* info = pageInfo(workspace.pageType);
+    if (!info)
+        return;
+    workspace.form.setSelectedIndex(kEditorTabs, info->editorTab);
+    if (info->subTab >= 0)
+        workspace.form.setSelectedIndex(kQqEditorTabs, info->subTab);
+    if (info->backgroundFamily != 0)
+        loadBackgroundChoice(workspace, info->backgroundFamily);
+    if (info->setUp)
+        info->setUp(workspace, prompter);
+    if (info->notice.text) {
+        prompter.warn(QString::fromUtf16(info->notice.text), QString::fromUtf16(info->notice.caption));
+    }
+}
+
+SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter)
+{
+    if (n == workspace.pageType && n != 0)
+        return SwitchOutcome::ShowEditor;
+    if (!pageInfo(n) || n == kQqPacketViewPageType) {
+        prompter.error(QStringLiteral("未知参数-1(%1)").arg(n));
+        return SwitchOutcome::Rejected;
+    }
+    savePage(workspace);
+    workspace.pageType = n;
+
+    workspace.form.setItems(kDeviceComboName, deviceItems());
+    workspace.form.setSelectedIndex(kDeviceComboName, -1);
+    loadStatusBarAtPageSwitch(workspace.settings, workspace.form, workspace.statusBar, workspace.random,
+                              workspace.clock());
+
+    setUpPage(workspace, prompter);
+    workspace.form.setSelectedIndex(kDeviceComboName, storedDeviceModel(workspace.settings));
+    applyDeviceModel(workspace);
+    if (n == kCallScreenPageType)
+        prepareWallpaper(workspace, workspace.pictures().picture(kDefaultWallpaperPath));
+    compose(workspace, ComposeMode::All);
+    return SwitchOutcome::ShowEditor;
+}
+
+} // namespace kelvora::screen

@@ -1,0 +1,57 @@
+// Scene files: a page's whole state (page type, device model, status bar, controls, page
+// lists, pictures) as JSON, so a screen can be saved, shared and rendered again headless.
+#pragma once
+
+#include "core/form.h"
+#include "core/page_lists.h"
+#include "core/status_bar_settings.h"
+#include "screen/device.h"
+#include "screen/workspace.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace kelvora::screen {
+
+// Scene files larger than this are refused before they are parsed.
+constexpr qint64 kMaxSceneBytes = 64 * 1024 * 1024;
+constexpr int kSceneVersion = 1;
+
+struct Scene {
+    int pageType = 1;
+    DeviceModel device = DeviceModel::IPhone6;
+    core::StatusBarSettings statusBar;
+    QMap<QString, core::Control> controls; // by name
+    core::PageLists lists;
+
+    bool operator==(const Scene&) const = default;
+};
+
+// The workspace's page state.
+Scene captureScene(const Workspace& workspace);
+
+// Makes the scene the workspace's page: page type, device model (the device combo box
+// selects it), status bar, controls (replacing all others), lists; sizes the layers and,
+// on the incoming-call screen, prepares the default wallpaper. Does not compose.
+void applyScene(Workspace& workspace, const Scene& scene);
+
+// The scene as indented JSON. Each control lists only the fields that differ from a fresh
+// control; pictures are base64 text in "picture".
+QByteArray sceneToJson(const Scene& scene);
+
+struct SceneParse {
+    std::optional<Scene> scene;
+    QString error; // one line naming the field, when scene is empty
+};
+
+// Reads a scene. Unknown fields are ignored; a field of the wrong type or out of range is an
+// error naming it ("statusBar.batteryLevel: expected an integer 0..100"). Missing fields
+// keep their defaults; only "pageType" is required.
+SceneParse parseScene(const QByteArray& json);
+
+// parseScene of a file, refusing files larger than kMaxSceneBytes without reading them.
+SceneParse readSceneFile(const QString& path);
+
+} // namespace kelvora::screen

@@ -1,0 +1,114 @@
+// Workspace: the state of the running program that every page, editor handler and export
+// reads: page type, device model, controls, page lists, status bar, settings, the page
+// archive with its decoded pictures, fonts, emoji, the random source, the clock and the three
+// drawing layers.
+#pragma once
+
+#include "core/clock.h"
+#include "core/form.h"
+#include "core/page_lists.h"
+#include "core/random.h"
+#include "core/settings_store.h"
+#include "core/status_bar_settings.h"
+#include "draw/canvas_wallpaper.h"
+#include "resources/font_table.h"
+#include "resources/picture_cache.h"
+#include "resources/resource_archive.h"
+#include "screen/device.h"
+#include "screen/page_context.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace kelvora::screen {
+
+// The three drawing layers, ARGB32_Premultiplied, each the size LayerSizes gives it. A layer
+// of height 0 does not exist: its image is null.
+struct Layers {
+    QImage bars;  // L1
+    QImage page;  // L2
+    QImage input; // L3
+};
+
+// Fully transparent layers of these sizes (null where a side is 0 or less).
+Layers makeLayers(const LayerSizes& sizes);
+
+// The names of the controls the pipeline itself reads and writes.
+inline const QString kDeviceComboName = QStringLiteral("组合框10");
+inline const QString kScrollBarName = QStringLiteral("Scroll");
+// The incoming-call screen's wallpaper options: sharp ("联系人壁纸默认") or blurred.
+inline const QString kWallpaperSharpName = QStringLiteral("单选框14");
+// The picture the incoming-call screen starts with.
+inline const QString kDefaultWallpaperPath = QStringLiteral("22\\systemBack.jpg");
+
+class Workspace {
+public:
+    explicit Workspace(std::unique_ptr<core::Clock> clock = std::make_unique<core::SystemClock>(),
+                       std::uint64_t seed = 1);
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // Replaces the page archive with the archive in `bytes` and starts a fresh picture cache
+    // and emoji sets over it (pictures decoded from the old archive are dropped).
+    resources::ResourceArchive::LoadOutcome loadPageArchive(const QByteArray& bytes);
+    const resources::ResourceArchive& archive() const { return *archive_; }
+    const resources::PictureCache& pictures() const { return *pictures_; }
+    const draw::EmojiSets* emoji() const { return emoji_.get(); }
+
+    resources::FontTable& fonts() { return fonts_; }
+    const resources::FontTable& fonts() const { return fonts_; }
+
+    const core::Clock& clock() const { return *clock_; }
+    void setClock(std::unique_ptr<core::Clock> clock) { clock_ = std::move(clock); }
+
+    // What a renderer reads. The scroll position is the "Scroll" control's value.
+    PageContext context();
+
+    int pageType = 0; // 0 until the first page is chosen, then 1..28
+    DeviceModel device = DeviceModel::IPhone6;
+    QSize designSize;      // the screen size of the device model; empty before the first choice
+    LayerSizes layerSizes; // all empty before the first choice
+    Layers layers;
+    draw::WallpaperPieces wallpaper; // the incoming-call screen's background pieces
+
+    core::Form form;
+    core::PageLists lists;
+    core::StatusBarSettings statusBar;
+    core::SettingsStore settings;
+    core::Random random;
+
+private:
+    std::unique_ptr<core::Clock> clock_;
+    std::unique_ptr<resources::ResourceArchive> archive_;
+    std::unique_ptr<resources::PictureCache> pictures_;
+    std::unique_ptr<draw::EmojiSets> emoji_;
+    resources::FontTable fonts_;
+};
+
+// Re-creates the layers for the workspace's page type and `designSize`: L1 128 high (45 on
+// the incoming-call screen; 0 when `barsKnown` is false, which is what a device combo box
+// without a selection leaves), L3 by the page's input bar, L2 the rest. Heights below 0
+// count as 0 (no layer).
+void resizeLayers(Workspace& workspace, bool barsKnown = true);
+
+// Cuts `picture` into the incoming-call screen's two background pieces for the current
+// sizes, sharp when "单选框14" is checked and blurred otherwise.
+void prepareWallpaper(Workspace& workspace, const QImage& picture);
+
+struct WorkspaceSetup {
+    QString dataDirectory; // share/kelvora: page.rdb and fonts/
+    std::unique_ptr<core::Clock> clock = std::make_unique<core::SystemClock>();
+    std::uint64_t seed = 1;
+};
+
+// A workspace over the program's installed data: fonts from <data>/fonts and the page archive
+// from <data>/page.rdb. A missing page.rdb gives an empty archive (pages then draw without
+// pictures). Returns null, with a one-line reason in `error`, when the carried fonts cannot
+// be loaded or page.rdb exists but cannot be read or is not an archive.
+std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error = nullptr);
+
+} // namespace kelvora::screen

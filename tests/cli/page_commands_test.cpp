@@ -1,0 +1,190 @@
+// kelvora-cli render, scene, export and bench as a user runs them: pictures, reproducibility,
+// the settings file rules, numbered exports, and the exit codes of refusals.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err; // the command's own lines, without Qt's platform notes
+};
+
+class PageCommands : public testing::Test {
+protected:
+    CliRun run(const QStringList& args) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(KELVORA_CLI_PATH), args);
+        CliRun result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        for (const QByteArray& line : process.readAllStandardError().split('\n')) {
+            if (line.startsWith("kelvora-cli"))
+                result.err += line + '\n';
+        }
+        return result;
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    void write(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const char* name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    const QStringList fixed{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--now"),
+                            QStringLiteral("2024-01-05T09:05:00")};
+};
+
+TEST_F(PageCommands, RenderWritesTheLabelledPictureAtTheDeviceSize)
+{
+    const CliRun rendered = run(QStringList{QStringLiteral("render"), QStringLiteral("--page"),
+                                            QStringLiteral("5"), QStringLiteral("--device"),
+                                            QStringLiteral("0"), QStringLiteral("-o"), path("five.png")} +
+                                fixed);
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
+    QImageReader reader(path("five.png"));
+    EXPECT_EQ(reader.size(), QSize(640, 960));
+    EXPECT_TRUE(reader.text(QStringLiteral("Description")).startsWith(QStringLiteral("Mock-up")));
+    // Without --config no settings file is read or written.
+    EXPECT_FALSE(QFile::exists(path("config.ini")));
+}
+
+TEST_F(PageCommands, SameSeedAndTimeGiveTheSameBytes)
+{
+    const QStringList page{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("16")};
+    ASSERT_EQ(run(page + fixed + QStringList{QStringLiteral("-o"), path("a.png")}).exitCode, 0);
+    ASSERT_EQ(run(page + fixed + QStringList{QStringLiteral("-o"), path("b.png")}).exitCode, 0);
+    EXPECT_EQ(read("a.png"), read("b.png"));
+
+    const CliRun scene = run(QStringList{QStringLiteral("scene"), QStringLiteral("--page"),
+                                         QStringLiteral("16"), QStringLiteral("-o"), path("sixteen.json")} +
+                             fixed);
+    ASSERT_EQ(scene.exitCode, 0) << scene.err.toStdString();
+    EXPECT_EQ(
+        QJsonDocument::fromJson(read("sixteen.json")).object().value(QStringLiteral("pageType")).toInt(), 16);
+    const QStringList fromScene{QStringLiteral("render"), QStringLiteral("--scene"), path("sixteen.json"),
+                                QStringLiteral("--seed"), QStringLiteral("7")};
+    ASSERT_EQ(run(fromScene + QStringList{QStringLiteral("-o"), path("c.png")}).exitCode, 0);
+    ASSERT_EQ(run(fromScene + QStringList{QStringLiteral("-o"), path("d.png")}).exitCode, 0);
+    EXPECT_EQ(read("c.png"), read("d.png"));
+    EXPECT_EQ(QImage(path("c.png")).size(), QSize(750, 1334));
+}
+
+TEST_F(PageCommands, ConfigChoosesTheDeviceUnlessTheOptionDoes)
+{
+    // config.ini is code page 936 text.
+    const QByteArray config = QStringEncoder("GB18030").encode(QStringLiteral("[配置]\r\n机型大小=1\r\n"));
+    write("settings.ini", config);
+    const QStringList base{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"),
+                           QStringLiteral("--config"), path("settings.ini")};
+    ASSERT_EQ(run(base + QStringList{QStringLiteral("-o"), path("stored.png")}).exitCode, 0);
+    EXPECT_EQ(QImage(path("stored.png")).size(), QSize(640, 1136));
+    ASSERT_EQ(run(base + QStringList{QStringLiteral("--device"), QStringLiteral("2"), QStringLiteral("-o"),
+                                     path("chosen.png")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(QImage(path("chosen.png")).size(), QSize(750, 1334));
+    EXPECT_EQ(read("settings.ini"), config);
+}
+
+TEST_F(PageCommands, ExportNumbersTheFiles)
+{
+    const QStringList args{QStringLiteral("export"), QStringLiteral("--page"), QStringLiteral("5"),
+                           QStringLiteral("--dir"), path("out")};
+    QDir().mkpath(path("out"));
+    const CliRun first = run(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out.trimmed(), QDir::toNativeSeparators(path("out/1.png")).toUtf8());
+    EXPECT_EQ(run(args).out.trimmed(), QDir::toNativeSeparators(path("out/2.png")).toUtf8());
+}
+
+TEST_F(PageCommands, BenchPrintsTheFourMedians)
+{
+    const CliRun bench = run({QStringLiteral("bench"), QStringLiteral("--page"), QStringLiteral("5"),
+                              QStringLiteral("--runs"), QStringLiteral("2")});
+    ASSERT_EQ(bench.exitCode, 0) << bench.err.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(bench.out).object();
+    for (const char* key : {"compose_ms", "export_ms", "fill_ms", "encode_ms"})
+        EXPECT_TRUE(result.value(QLatin1String(key)).isDouble()) << key;
+}
+
+TEST_F(PageCommands, RefusalsExitWithOneLine)
+{
+    write("bad.json", R"({"pageType": 5, "statusBar": {"batteryLevel": 300}})");
+    write("plain", "not a folder");
+    const QString out = path("out.png");
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("21"), QStringLiteral("-o"),
+          out},
+         2,
+         "1..20 or 22..28"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("-o"), out},
+         2,
+         "1..20 or 22..28"},
+        {{QStringLiteral("scene"), QStringLiteral("--page"), QStringLiteral("29")}, 2, "1..20 or 22..28"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5")}, 2, "-o"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--colour"),
+          QStringLiteral("red"), QStringLiteral("-o"), out},
+         2,
+         "--colour"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--device"),
+          QStringLiteral("3"), QStringLiteral("-o"), out},
+         2,
+         "--device"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--now"),
+          QStringLiteral("tomorrow"), QStringLiteral("-o"), out},
+         2,
+         "--now"},
+        {{QStringLiteral("bench"), QStringLiteral("--runs"), QStringLiteral("0")}, 2, "--runs"},
+        {{QStringLiteral("export"), QStringLiteral("--page"), QStringLiteral("5")}, 2, "--dir"},
+        {{QStringLiteral("render"), QStringLiteral("--scene"), path("missing.json"), QStringLiteral("-o"),
+          out},
+         1,
+         "missing.json"},
+        {{QStringLiteral("render"), QStringLiteral("--scene"), path("bad.json"), QStringLiteral("-o"), out},
+         1,
+         "statusBar.batteryLevel: expected an integer 0..100"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("-o"),
+          path("no/such/folder/x.png")},
+         1,
+         "cannot write"},
+        {{QStringLiteral("export"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--dir"),
+          path("plain")},
+         1,
+         "输出失败"},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.args);
+        const QString command = c.args.join(u' ');
+        EXPECT_EQ(result.exitCode, c.exitCode) << command.toStdString();
+        EXPECT_TRUE(result.err.contains(c.says)) << command.toStdString() << "\n" << result.err.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1) << command.toStdString() << "\n" << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+} // namespace

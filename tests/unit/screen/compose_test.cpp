@@ -1,0 +1,177 @@
+// The composition pipeline: what each mode redraws, the scroll range from the content height,
+// the scroll translation, the darkened title bars, and the preview's scaled colour-keyed copy.
+#include "screen/compose.h"
+#include "unit/screen/workspace_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvora::screen {
+namespace {
+
+using fixture::rawPixel;
+
+// What the test renderers report and see.
+int g_contentHeight = 0;
+qreal g_seenTranslation = 1;
+
+int reportHeight(draw::Graphics& graphics, const PageContext&)
+{
+    g_seenTranslation = graphics.transform().dy();
+    return g_contentHeight;
+}
+
+class Compose : public testing::Test {
+protected:
+    // A workspace on `page` with the 750 × 1334 screen.
+    void open(int page)
+    {
+        ws->pageType = page;
+        ws->form.setSelectedIndex(kDeviceComboName, 2);
+        applyDeviceModel(*ws);
+    }
+
+    std::unique_ptr<Workspace> ws = fixture::makeWorkspace();
+};
+
+TEST_F(Compose, ScrollRangeFollowsTheContentHeight)
+{
+    fixture::ScopedPageHooks page(27, {reportHeight});
+    open(27);
+    const int pageHeight = ws->layerSizes.page.height();
+
+    struct Case {
+        int content;
+        bool visible;
+        int maximum;
+        int valueAfter; // with the position at 200 before
+    };
+    for (const Case& c : {Case{pageHeight + 250, true, 250, 200}, Case{pageHeight + 50, true, 50, 50},
+                          Case{pageHeight, false, -1, 0}, Case{10, false, -1, 0}}) {
+        ws->form.setRange(kScrollBarName, 0, 300);
+        ws->form.setValue(kScrollBarName, 200);
+        g_contentHeight = c.content;
+        compose(*ws, ComposeMode::All);
+        EXPECT_EQ(ws->form.visible(kScrollBarName), c.visible) << c.content;
+        if (c.maximum >= 0) {
+            EXPECT_EQ(ws->form.control(kScrollBarName).maximum, c.maximum) << c.content;
+        }
+        EXPECT_EQ(ws->form.value(kScrollBarName), c.valueAfter) << c.content;
+    }
+}
+
+TEST_F(Compose, PagesWithoutRendererHideTheScrollBar)
+{
+    open(5);
+    ws->form.setRange(kScrollBarName, 0, 300);
+    ws->form.setValue(kScrollBarName, 120);
+    ws->form.setVisible(kScrollBarName, true);
+    compose(*ws, ComposeMode::Page);
+    EXPECT_FALSE(ws->form.visible(kScrollBarName));
+    EXPECT_EQ(ws->form.value(kScrollBarName), 0);
+}
+
+TEST_F(Compose, OnlyPages24To26AreMovedByTheScrollPosition)
+{
+    for (const auto& [page, expected] : {std::pair{24, -40.0}, std::pair{26, -40.0}, std::pair{27, 0.0}}) {
+        fixture::ScopedPageHooks hooks(page, {reportHeight});
+        open(page);
+        g_contentHeight = 5000;
+        compose(*ws, ComposeMode::All); // sets the range so the position can be 40
+        ws->form.setValue(kScrollBarName, 40);
+        compose(*ws, ComposeMode::Page);
+        EXPECT_EQ(g_seenTranslation, expected) << page;
+    }
+}
+
+TEST_F(Compose, ModesRedrawOnlyTheirLayers)
+{
+    open(5);
+    const QRgb marked = qRgba(10, 20, 30, 255);
+    ws->layers.bars.fill(marked);
+    ws->layers.page.fill(marked);
+
+    compose(*ws, ComposeMode::Page); // page 5 draws nothing, and scrolling does not clear
+    EXPECT_EQ(rawPixel(ws->layers.page, 300, 600), marked);
+    EXPECT_EQ(rawPixel(ws->layers.bars, 300, 100), marked);
+
+    compose(*ws, ComposeMode::All);
+    EXPECT_EQ(rawPixel(ws->layers.page, 300, 600), 0xFFFFFFFFu);
+    EXPECT_EQ(rawPixel(ws->layers.page, 749, 1205), 0xFFFFFFFFu);
+
+    ws->layers.page.fill(marked);
+    compose(*ws, ComposeMode::Bars);
+    EXPECT_EQ(rawPixel(ws->layers.page, 300, 600), marked);
+}
+
+TEST_F(Compose, PacketViewAndCallScreenDarkenTheBars)
+{
+    // Over the white of a cleared layer, black of alpha a leaves 255 − a. The fill stops one
+    // pixel short of the right edge, so on the anti-aliased preview layer the last column is
+    // covered by half: 255 − a / 2.
+    struct Case {
+        int page;
+        bool systemWallpaper;
+        int grey;
+        int edgeGrey;
+        int y;
+    };
+    for (const Case& c :
+         {Case{21, false, 105, 180, 100}, Case{22, true, 75, 165, 42}, Case{22, false, 240, 247, 42}}) {
+        ws->form.setChecked(QStringLiteral("单选框13"), c.systemWallpaper);
+        open(c.page);
+        compose(*ws, ComposeMode::All);
+        const QImage& bars = ws->layers.bars;
+        EXPECT_EQ(QColor(bars.pixel(300, c.y)), QColor(c.grey, c.grey, c.grey)) << c.page;
+        EXPECT_EQ(QColor(bars.pixel(bars.width() - 1, c.y)), QColor(c.edgeGrey, c.edgeGrey, c.edgeGrey))
+            << c.page;
+    }
+}
+
+TEST(Preview, LayersStackScaledToTheBox)
+{
+    // A 750 × 1334 screen in a 375 × 667 box: heights 128, 1106, 100 show as 64, 553, 50.
+    Layers layers{QImage(750, 128, QImage::Format_ARGB32_Premultiplied),
+                  QImage(750, 1106, QImage::Format_ARGB32_Premultiplied),
+                  QImage(750, 100, QImage::Format_ARGB32_Premultiplied)};
+    layers.bars.fill(Qt::green);
+    layers.page.fill(Qt::blue);
+    layers.input.fill(Qt::yellow);
+    QImage box(375, 667, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::black);
+
+    copyLayersToPreview(layers, 1334, box, ComposeMode::All);
+    const auto at = [&box](int y) { return QColor(box.pixel(200, y)); };
+    EXPECT_EQ(at(63), QColor(Qt::green));
+    EXPECT_EQ(at(64), QColor(Qt::blue));
+    EXPECT_EQ(at(616), QColor(Qt::blue));
+    EXPECT_EQ(at(617), QColor(Qt::yellow));
+    EXPECT_EQ(at(666), QColor(Qt::yellow));
+    EXPECT_EQ(QColor(box.pixel(374, 10)), QColor(Qt::green));
+
+    box.fill(Qt::black);
+    copyLayersToPreview(layers, 1334, box, ComposeMode::Page);
+    EXPECT_EQ(at(10), QColor(Qt::black));
+    EXPECT_EQ(at(64), QColor(Qt::blue));
+    EXPECT_EQ(at(640), QColor(Qt::black));
+}
+
+TEST(Preview, PureRedLeavesTheBoxAsItWas)
+{
+    QImage source(3, 1, QImage::Format_ARGB32_Premultiplied);
+    source.setPixel(0, 0, qRgb(255, 0, 0));
+    source.setPixel(1, 0, qRgb(255, 1, 0)); // near red is copied
+    source.setPixel(2, 0, qRgb(0, 255, 0));
+    QImage box(6, 2, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::blue);
+
+    copyWithColourKey(source, box, box.rect());
+    for (int y : {0, 1}) {
+        EXPECT_EQ(box.pixel(0, y), qRgb(0, 0, 255));
+        EXPECT_EQ(box.pixel(1, y), qRgb(0, 0, 255));
+        EXPECT_EQ(box.pixel(2, y), qRgb(255, 1, 0));
+        EXPECT_EQ(box.pixel(5, y), qRgb(0, 255, 0));
+    }
+}
+
+} // namespace
+} // namespace kelvora::screen

@@ -1,0 +1,147 @@
+// Scene files: a page's state written and read back unchanged, and files that lie refused
+// with the field named.
+#include "screen/compose.h"
+#include "screen/page_switch.h"
+#include "screen/scene_file.h"
+#include "unit/screen/workspace_fixture.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kelvora::screen {
+namespace {
+
+// A page set up as choosing it does, with a picture and a few edits of its own.
+std::unique_ptr<Workspace> editedPage()
+{
+    auto ws = fixture::makeWorkspace();
+    core::ScriptedPrompter prompter;
+    switchPage(*ws, 16, prompter);
+    ws->form.setPicture(QStringLiteral("Icon_16_1"),
+                        fixture::solidPng({8, 8}, Qt::red) + QByteArray(3, '\0'));
+    ws->form.setText(QStringLiteral("编辑框71"), QStringLiteral("多行\r\n文本 \"quoted\""));
+    ws->form.setEnabled(kDeviceComboName, false);
+    ws->statusBar.carrier = QStringLiteral("中国联通");
+    ws->statusBar.batteryLevel = 100;
+    return ws;
+}
+
+TEST(SceneFile, RoundTripKeepsThePageState)
+{
+    auto ws = editedPage();
+    const Scene scene = captureScene(*ws);
+    const SceneParse parsed = parseScene(sceneToJson(scene));
+    ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
+    EXPECT_EQ(*parsed.scene, scene);
+
+    auto copy = fixture::makeWorkspace();
+    applyScene(*copy, *parsed.scene);
+    EXPECT_EQ(captureScene(*copy), scene);
+    EXPECT_EQ(copy->layerSizes, ws->layerSizes);
+    EXPECT_EQ(copy->layers.input.size(), QSize(750, 155));
+}
+
+TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)
+{
+    Scene scene;
+    core::Control text;
+    text.text = QStringLiteral("hi");
+    scene.controls.insert(QStringLiteral("编辑框78"), text);
+    scene.controls.insert(QStringLiteral("declared"), core::Control{});
+    const QJsonObject controls =
+        QJsonDocument::fromJson(sceneToJson(scene)).object().value(QStringLiteral("controls")).toObject();
+    EXPECT_EQ(controls.value(QStringLiteral("编辑框78")).toObject(),
+              (QJsonObject{{QStringLiteral("text"), QStringLiteral("hi")}}));
+    // A control with nothing set is still there: handlers ask whether a control exists.
+    EXPECT_EQ(controls.value(QStringLiteral("declared")).toObject(), QJsonObject());
+}
+
+TEST(SceneFile, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored)
+{
+    const SceneParse parsed =
+        parseScene(R"({"pageType": 5, "future": [1, 2], "statusBar": {"time": "9:05", "colour": "red"}})");
+    ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.scene->pageType, 5);
+    EXPECT_EQ(parsed.scene->device, DeviceModel::IPhone6);
+    EXPECT_EQ(parsed.scene->statusBar.time, QStringLiteral("9:05"));
+    EXPECT_EQ(parsed.scene->statusBar.style, 1);
+}
+
+struct BadScene {
+    const char* json;
+    const char* error;
+};
+
+class BadSceneTest : public testing::TestWithParam<BadScene> {};
+
+TEST_P(BadSceneTest, IsRefusedNamingTheField)
+{
+    const SceneParse parsed = parseScene(QByteArray(GetParam().json));
+    EXPECT_FALSE(parsed.scene);
+    EXPECT_EQ(parsed.error.toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadSceneTest,
+    testing::Values(
+        BadScene{"[1]", "scene: expected a JSON object"},
+        BadScene{"{}", "pageType: missing (an integer 1..28)"},
+        BadScene{R"({"pageType": 29})", "pageType: expected an integer 1..28"},
+        BadScene{R"({"pageType": 0})", "pageType: expected an integer 1..28"},
+        BadScene{R"({"pageType": "5"})", "pageType: expected an integer 1..28"},
+        BadScene{R"({"pageType": 5.5})", "pageType: expected an integer 1..28"},
+        BadScene{R"({"pageType": 5, "version": 2})", "version: expected an integer 1"},
+        BadScene{R"({"pageType": 5, "device": 3})", "device: expected an integer 0..2"},
+        BadScene{R"({"pageType": 5, "statusBar": 4})", "statusBar: expected an object"},
+        BadScene{R"({"pageType": 5, "statusBar": {"batteryLevel": 101}})",
+                 "statusBar.batteryLevel: expected an integer 0..100"},
+        BadScene{R"({"pageType": 5, "statusBar": {"chargeMode": -1}})",
+                 "statusBar.chargeMode: expected an integer 0..3"},
+        BadScene{R"({"pageType": 5, "statusBar": {"carrier": 7}})", "statusBar.carrier: expected a string"},
+        BadScene{R"({"pageType": 5, "statusBar": {"loading": "yes"}})",
+                 "statusBar.loading: expected true or false"},
+        BadScene{R"({"pageType": 5, "controls": []})", "controls: expected an object of controls by name"},
+        BadScene{R"({"pageType": 5, "controls": {"编辑框1": "text"}})",
+                 "controls.编辑框1: expected an object"},
+        BadScene{R"({"pageType": 5, "controls": {"a": {"items": ["x", 2]}}})",
+                 "controls.a.items: expected an array of strings"},
+        BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "no*base64"}}})",
+                 "controls.a.picture: expected base64 text"},
+        BadScene{R"({"pageType": 5, "controls": {"a": {"selectedIndex": -2}}})",
+                 "controls.a.selectedIndex: expected an integer of at least -1"},
+        BadScene{R"({"pageType": 5, "controls": {"Scroll": {"maximum": 10, "value": 11}}})",
+                 "controls.Scroll.value: expected an integer 0..10"},
+        BadScene{R"({"pageType": 5, "controls": {"Scroll": {"minimum": 5}}})",
+                 "controls.Scroll.maximum: expected an integer of at least 5 (the minimum)"},
+        BadScene{R"({"pageType": 5, "lists": "none"})", "lists: expected an object"}));
+
+TEST(SceneFile, BrokenJsonSaysWhere)
+{
+    const SceneParse parsed = parseScene(R"({"pageType": 5,)");
+    EXPECT_FALSE(parsed.scene);
+    EXPECT_TRUE(parsed.error.startsWith(QStringLiteral("scene: not JSON"))) << parsed.error.toStdString();
+}
+
+TEST(SceneFile, OversizedInputIsRefusedUnread)
+{
+    EXPECT_TRUE(
+        parseScene(QByteArray(kMaxSceneBytes + 1, ' ')).error.contains(QStringLiteral("larger than")));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("huge.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMaxSceneBytes * 4)); // sparse: no time spent writing it
+    file.close();
+    const SceneParse parsed = readSceneFile(file.fileName());
+    EXPECT_FALSE(parsed.scene);
+    EXPECT_TRUE(parsed.error.contains(QStringLiteral("larger than"))) << parsed.error.toStdString();
+
+    EXPECT_TRUE(readSceneFile(dir.filePath(QStringLiteral("missing.json")))
+                    .error.contains(QStringLiteral("missing.json")));
+}
+
+} // namespace
+} // namespace kelvora::screen

@@ -1,0 +1,146 @@
+// The workspace's layers for each device model and page type, and loading it from the data
+// directory.
+#include "screen/compose.h"
+#include "screen/workspace.h"
+#include "support/test_support.h"
+#include "unit/screen/workspace_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kelvora::screen {
+namespace {
+
+using fixture::makeWorkspace;
+
+struct LayerCase {
+    int pageType;
+    int device;
+    QSize bars, page, input;
+};
+
+class LayerSizesTest : public testing::TestWithParam<LayerCase> {};
+
+TEST_P(LayerSizesTest, DeviceChoiceSizesAndCreatesTheLayers)
+{
+    const LayerCase& c = GetParam();
+    auto ws = makeWorkspace();
+    ws->pageType = c.pageType;
+    ws->form.setSelectedIndex(kDeviceComboName, c.device);
+    applyDeviceModel(*ws);
+
+    EXPECT_EQ(ws->layerSizes, (LayerSizes{c.bars, c.page, c.input}));
+    EXPECT_EQ(ws->layers.bars.size(), c.bars.height() ? c.bars : QSize());
+    EXPECT_EQ(ws->layers.page.size(), c.page);
+    // A layer of height 0 does not exist.
+    EXPECT_EQ(ws->layers.input.isNull(), c.input.height() == 0);
+    if (!ws->layers.input.isNull()) {
+        EXPECT_EQ(ws->layers.input.size(), c.input);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipeline, LayerSizesTest,
+                         testing::Values(LayerCase{1, 2, {750, 128}, {750, 1106}, {750, 100}},
+                                         LayerCase{16, 0, {640, 128}, {640, 677}, {640, 155}},
+                                         LayerCase{21, 1, {640, 128}, {640, 853}, {640, 155}},
+                                         LayerCase{17, 0, {640, 128}, {640, 732}, {640, 100}},
+                                         LayerCase{22, 1, {640, 45}, {640, 1091}, {640, 0}},
+                                         LayerCase{5, 2, {750, 128}, {750, 1206}, {750, 0}}));
+
+TEST(DeviceChoice, NoSelectionKeepsTheScreenSizeAndGivesTheBarsNoHeight)
+{
+    auto ws = makeWorkspace();
+    ws->pageType = 1;
+    ws->form.setSelectedIndex(kDeviceComboName, 0);
+    applyDeviceModel(*ws);
+
+    for (int index : {-1, 3}) {
+        ws->form.setSelectedIndex(kDeviceComboName, index);
+        applyDeviceModel(*ws);
+        EXPECT_EQ(ws->device, DeviceModel::IPhone4);
+        EXPECT_TRUE(ws->layers.bars.isNull());
+        EXPECT_EQ(ws->layerSizes.page, QSize(640, 960 - 100));
+    }
+}
+
+TEST(DeviceChoice, NoSelectionBeforeAnyChoiceMakesNoLayers)
+{
+    auto ws = makeWorkspace();
+    ws->pageType = 1;
+    applyDeviceModel(*ws);
+    EXPECT_TRUE(ws->layers.bars.isNull());
+    EXPECT_TRUE(ws->layers.page.isNull());
+    EXPECT_TRUE(ws->layers.input.isNull());
+}
+
+TEST(DeviceChoice, ResetsTheScrollPosition)
+{
+    auto ws = makeWorkspace();
+    ws->pageType = 5;
+    ws->form.setRange(kScrollBarName, 0, 300);
+    ws->form.setValue(kScrollBarName, 120);
+    ws->form.setSelectedIndex(kDeviceComboName, 2);
+    applyDeviceModel(*ws);
+    EXPECT_EQ(ws->form.value(kScrollBarName), 0);
+}
+
+class CreateWorkspace : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::link(test::buildShareDir() + QStringLiteral("/fonts"),
+                                dir.filePath(QStringLiteral("fonts"))));
+    }
+    void writeArchive(const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(QStringLiteral("page.rdb")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    WorkspaceSetup setup() const
+    {
+        return {dir.path(), std::make_unique<core::FixedClock>(fixture::fixedNow()), 1};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CreateWorkspace, MissingArchiveGivesAnEmptyOne)
+{
+    QString error;
+    auto ws = createWorkspace(setup(), &error);
+    ASSERT_TRUE(ws) << error.toStdString();
+    EXPECT_EQ(ws->archive().count(), 0);
+    EXPECT_NE(ws->fonts().family(1), nullptr);
+}
+
+TEST_F(CreateWorkspace, LoadsTheArchiveAndItsPictures)
+{
+    writeArchive(
+        fixture::archiveOf({{QStringLiteral("Header\\5_2.PNG"), fixture::solidPng({4, 3}, Qt::blue)}}));
+    auto ws = createWorkspace(setup());
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(ws->pictures().picture(QStringLiteral("Header\\5_2.PNG")).size(), QSize(4, 3));
+}
+
+TEST_F(CreateWorkspace, RefusesAFileThatIsNoArchive)
+{
+    writeArchive("not an archive at all, but long enough to hold a header");
+    QString error;
+    EXPECT_FALSE(createWorkspace(setup(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("page.rdb"))) << error.toStdString();
+}
+
+TEST_F(CreateWorkspace, RefusesADirectoryWithoutFonts)
+{
+    QTemporaryDir empty;
+    QString error;
+    EXPECT_FALSE(createWorkspace({empty.path(), std::make_unique<core::SystemClock>(), 1}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+} // namespace kelvora::screen
