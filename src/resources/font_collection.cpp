@@ -2,6 +2,7 @@
 #include "resources/font_collection.h"
 
 #include <QtEndian>
+#include <optional>
 #include <vector>
 
 namespace kelvora::resources {
@@ -30,7 +31,65 @@ bool isPlainFont(quint32 tag)
     return tag == 0x00010000 || tag == 0x4F54544F /* 'OTTO' */ || tag == 0x74727565 /* 'true' */;
 }
 
+// Offset of the table directory of face `index`: 0 for a plain font file.
+std::optional<quint32> faceDirectory(const QByteArray& bytes, int index)
+{
+    quint32 tag = 0;
+    if (!readU32(bytes, 0, tag))
+        return std::nullopt;
+    if (isPlainFont(tag))
+        return index == 0 ? std::optional<quint32>(0) : std::nullopt;
+    quint32 offset = 0;
+    if (tag != kCollectionTag || index < 0 || !readU32(bytes, 12 + 4 * qsizetype(index), offset))
+        return std::nullopt;
+    return offset;
+}
+
 } // namespace
+
+bool isFontCollection(const QByteArray& bytes)
+{
+    quint32 tag = 0;
+    return readU32(bytes, 0, tag) && tag == kCollectionTag;
+}
+
+QString collectionFaceFamily(const QByteArray& bytes, int index)
+{
+    const std::optional<quint32> directory = faceDirectory(bytes, index);
+    quint16 tableCount = 0;
+    if (!directory || !readU16(bytes, *directory + 4, tableCount))
+        return {};
+    quint32 nameOffset = 0;
+    for (quint16 i = 0; i < tableCount && nameOffset == 0; ++i) {
+        const qsizetype record = *directory + 12 + 16 * qsizetype(i);
+        quint32 tag = 0;
+        if (readU32(bytes, record, tag) && tag == 0x6E616D65 /* 'name' */)
+            readU32(bytes, record + 8, nameOffset);
+    }
+    quint16 count = 0;
+    quint16 stringsAt = 0;
+    if (nameOffset == 0 || !readU16(bytes, nameOffset + 2, count) || !readU16(bytes, nameOffset + 4, stringsAt))
+        return {};
+    for (quint16 i = 0; i < count; ++i) {
+        const qsizetype record = nameOffset + 6 + 12 * qsizetype(i);
+        quint16 platform = 0, encoding = 0, language = 0, nameId = 0, length = 0, offset = 0;
+        if (!readU16(bytes, record, platform) || !readU16(bytes, record + 2, encoding) ||
+            !readU16(bytes, record + 4, language) || !readU16(bytes, record + 6, nameId) ||
+            !readU16(bytes, record + 8, length) || !readU16(bytes, record + 10, offset))
+            return {};
+        // Windows, Unicode BMP, US English: the record every font carries.
+        if (platform != 3 || encoding != 1 || language != 0x0409 || nameId != 1)
+            continue;
+        const qsizetype at = qsizetype(nameOffset) + stringsAt + offset;
+        if (at + length > bytes.size())
+            return {};
+        QString family;
+        for (qsizetype k = 0; k + 1 < length; k += 2)
+            family.append(QChar(qFromBigEndian<quint16>(bytes.constData() + at + k)));
+        return family;
+    }
+    return {};
+}
 
 int collectionFaceCount(const QByteArray& bytes)
 {

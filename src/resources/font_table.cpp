@@ -19,12 +19,13 @@ const QString kTitleFamily = QStringLiteral("微软雅黑");
 
 } // namespace
 
-std::shared_ptr<FontFace> FontFace::fromBytes(const QByteArray& bytes)
+std::shared_ptr<FontFace> FontFace::fromBytes(const QByteArray& bytes, std::shared_ptr<void> keepAlive)
 {
     QRawFont raw(bytes, kReferenceSize, QFont::PreferNoHinting);
     if (!raw.isValid())
         return nullptr;
     std::shared_ptr<FontFace> face(new FontFace);
+    face->keepAlive_ = std::move(keepAlive);
     if (!face->initialise(raw))
         return nullptr;
     return face;
@@ -90,12 +91,23 @@ FontFace::Glyph FontFace::glyph(char32_t character) const
 
 std::shared_ptr<FontFace> loadFaceFromFile(const QString& path, const QString& family)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || file->size() <= 0)
         return nullptr;
-    const QByteArray bytes = file.readAll();
+    uchar* mapped = file->map(0, file->size());
+    if (!mapped)
+        return nullptr;
+    // The bytes point into the mapping, which lives as long as the file object.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size());
+    if (!isFontCollection(bytes)) {
+        std::shared_ptr<FontFace> face = FontFace::fromBytes(bytes, file);
+        return face && (family.isEmpty() || face->familyName() == family) ? face : nullptr;
+    }
     const int faces = collectionFaceCount(bytes);
     for (int i = 0; i < faces; ++i) {
+        // The name table tells the family without loading the face.
+        if (!family.isEmpty() && collectionFaceFamily(bytes, i) != family)
+            continue;
         std::shared_ptr<FontFace> face = FontFace::fromBytes(extractCollectionFace(bytes, i));
         if (face && (family.isEmpty() || face->familyName() == family))
             return face;
@@ -120,11 +132,11 @@ bool FontTable::loadCarriedFonts(const QString& fontsDirectory, QString* error)
 {
     const auto path = [&](const char* name) { return fontsDirectory + QLatin1Char('/') + QLatin1String(name); };
 
-    FontFamily cjk{loadFaceFromFile(path("NotoSansCJK-Regular.ttc"), kCjkFamily),
-                   loadFaceFromFile(path("NotoSansCJK-Bold.ttc"), kCjkFamily)};
+    FontFamily cjk{loadFaceFromFile(path("NotoSansCJKsc-Regular.otf"), kCjkFamily),
+                   loadFaceFromFile(path("NotoSansCJKsc-Bold.otf"), kCjkFamily)};
     if (!cjk.regular) {
         if (error)
-            *error = QStringLiteral("cannot load the text font from %1").arg(path("NotoSansCJK-Regular.ttc"));
+            *error = QStringLiteral("cannot load the text font from %1").arg(path("NotoSansCJKsc-Regular.otf"));
         return false;
     }
     setFamily(1, cjk);

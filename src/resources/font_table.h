@@ -25,7 +25,9 @@ namespace kelvora::resources {
 class FontFace {
 public:
     // A face from font-file bytes (a plain TrueType/OpenType file); null when they do not load.
-    static std::shared_ptr<FontFace> fromBytes(const QByteArray& bytes);
+    // `keepAlive` owns the memory the bytes point into, when they do not own it themselves
+    // (a mapped file).
+    static std::shared_ptr<FontFace> fromBytes(const QByteArray& bytes, std::shared_ptr<void> keepAlive = nullptr);
     // A face of a family installed on the machine; null when no such family is installed.
     static std::shared_ptr<FontFace> fromInstalledFamily(const QString& family);
 
@@ -53,6 +55,7 @@ private:
     FontFace() = default;
     bool initialise(const QRawFont& reference);
 
+    std::shared_ptr<void> keepAlive_; // declared first: outlives the raw fonts below
     QRawFont reference_; // at kReferenceSize pixels
     QString family_;
     qreal ascentEm_ = 0;
@@ -95,7 +98,8 @@ private:
 };
 
 // The carried face of a family out of a font file or collection: the face whose family name
-// is `family`, or the only face of a plain file when `family` is empty.
+// is `family`, or the only face of a plain file when `family` is empty. A plain file is mapped
+// into memory rather than read, so only the parts of it that are drawn with are loaded.
 std::shared_ptr<FontFace> loadFaceFromFile(const QString& path, const QString& family = {});
 
 } // namespace kelvora::resources

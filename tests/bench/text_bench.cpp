@@ -41,3 +41,17 @@ void BM_MeasureChatLine(benchmark::State& state)
 BENCHMARK(BM_MeasureChatLine)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// Filling the font table from the carried files, as every process does once at start.
+void BM_LoadCarriedFonts(benchmark::State& state)
+{
+    for (auto _ : state) {
+        resources::FontTable table;
+        benchmark::DoNotOptimize(table.loadCarriedFonts(resources::dataDirectory() + QStringLiteral("/fonts")));
+    }
+}
+BENCHMARK(BM_LoadCarriedFonts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

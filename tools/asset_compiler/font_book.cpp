@@ -17,8 +17,8 @@ struct FaceFile {
 };
 
 const FaceFile kFaces[] = {
-    {"cjk", "NotoSansCJK-Regular.ttc", "Noto Sans CJK SC"},
-    {"cjk-bold", "NotoSansCJK-Bold.ttc", "Noto Sans CJK SC"},
+    {"cjk", "NotoSansCJKsc-Regular.otf", "Noto Sans CJK SC"},
+    {"cjk-bold", "NotoSansCJKsc-Bold.otf", "Noto Sans CJK SC"},
     {"sans", "LiberationSans-Regular.ttf", ""},
     {"sans-bold", "LiberationSans-Bold.ttf", ""},
     {"light", "Roboto-Light.ttf", ""},

@@ -46,13 +46,22 @@ TEST(FontTable, CarriedFacesFillTheirSlots)
 TEST(FontTable, CollectionFaceIsPickedByFamilyNotPosition)
 {
     // Face 0 of the CJK collection is the Japanese one; the pages want the Chinese one.
-    QFile file(fontsDir() + QStringLiteral("/NotoSansCJK-Regular.ttc"));
+    QFile file(QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_GT(collectionFaceCount(bytes), 2);
     auto first = FontFace::fromBytes(extractCollectionFace(bytes, 0));
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->familyName(), QStringLiteral("Noto Sans CJK SC"));
+    // The name table alone tells each face's family, and agrees with the loaded face.
+    EXPECT_EQ(collectionFaceFamily(bytes, 0), first->familyName());
+    int chinese = -1;
+    for (int i = 0; i < collectionFaceCount(bytes); ++i)
+        if (collectionFaceFamily(bytes, i) == QStringLiteral("Noto Sans CJK SC"))
+            chinese = i;
+    ASSERT_GE(chinese, 0);
+    EXPECT_EQ(FontFace::fromBytes(extractCollectionFace(bytes, chinese))->familyName(),
+              QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(extractCollectionFace(bytes, collectionFaceCount(bytes)), QByteArray());
     EXPECT_EQ(extractCollectionFace(QByteArray("ttcf\0\0\0\0\xff\xff\xff\xff", 12), 3), QByteArray());
     EXPECT_EQ(FontFace::fromBytes(QByteArray("not a font")), nullptr);
