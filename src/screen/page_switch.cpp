@@ -125,7 +125,7 @@ SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter)
 
     workspace.form.setItems(kDeviceComboName, deviceItems());
     workspace.form.setSelectedIndex(kDeviceComboName, -1);
-    loadStatusBarAtPageSwitch(workspace.settings, workspace.form, workspace.statusBar, workspace.random,
+    loadStatusBarAtPageSwitch(workspace.settings, workspace.statusBarWindow, workspace.statusBar, workspace.random,
                               workspace.clock());
 
     setUpPage(workspace, prompter);

@@ -75,7 +75,9 @@ public:
     Layers layers;
     draw::WallpaperPieces wallpaper; // the incoming-call screen's background pieces
 
-    core::Form form;
+    core::Form form;            // the main editor's controls
+    core::Form statusBarWindow; // the status-bar settings window's controls: its names
+                                // ("组合框1", …) repeat names of the main editor
     core::PageLists lists;
     core::StatusBarSettings statusBar;
     core::SettingsStore settings;
