@@ -1,6 +1,7 @@
 // kelvora-cli: draws Kelvora's screens and works on its archives without a window.
 #include "cli/commands.h"
 #include "core/headless.h"
+#include "pages/register_pages.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     // Composition is headless: never ask for a display.
     kelvora::core::prepareHeadlessEnvironment(true);
     QGuiApplication app(argc, argv);
+    kelvora::pages::registerPages();
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -240,15 +240,35 @@ std::optional<FieldError> controlsFromJson(const FieldReader& r, QMap<QString, c
     return std::nullopt;
 }
 
-// --- page lists: each page adds its own here ---
+// --- page lists: each page family registers its own ---
 
-QJsonObject listsToJson(const core::PageLists&)
+struct SceneListsCodec {
+    SceneListsWriter writer;
+    SceneListsReader reader;
+};
+
+std::vector<SceneListsCodec>& sceneListsCodecs()
 {
-    return {};
+    static std::vector<SceneListsCodec> codecs;
+    return codecs;
 }
 
-std::optional<FieldError> listsFromJson(const FieldReader&, core::PageLists&)
+QJsonObject listsToJson(const core::PageLists& lists)
 {
+    QJsonObject object;
+    for (const SceneListsCodec& codec : sceneListsCodecs())
+        codec.writer(lists, object);
+    return object;
+}
+
+std::optional<FieldError> listsFromJson(const QJsonObject& object, core::PageLists& lists)
+{
+    core::PageLists read = lists;
+    for (const SceneListsCodec& codec : sceneListsCodecs()) {
+        if (std::optional<QString> error = codec.reader(object, read, QStringLiteral("lists")))
+            return FieldError{*error};
+    }
+    lists = std::move(read);
     return std::nullopt;
 }
 
@@ -282,7 +302,7 @@ std::optional<FieldError> sceneFromJson(const QJsonObject& root, Scene& scene)
     KELVORA_READ(controlsFromJson(r, scene.controls));
     QJsonObject lists;
     KELVORA_READ(objectField(r, QStringLiteral("lists"), lists));
-    KELVORA_READ(listsFromJson(FieldReader(lists, QStringLiteral("lists")), scene.lists));
+    KELVORA_READ(listsFromJson(lists, scene.lists));
     return std::nullopt;
 }
 
@@ -367,6 +387,12 @@ SceneParse readSceneFile(const QString& path)
     if (!parsed.scene)
         parsed.error = path + QStringLiteral(": ") + parsed.error;
     return parsed;
+}
+
+void registerSceneLists(SceneListsWriter writer, SceneListsReader reader)
+{
+    if (writer && reader)
+        sceneListsCodecs().push_back({writer, reader});
 }
 
 } // namespace kelvora::screen

@@ -9,6 +9,7 @@
 #include "screen/workspace.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <optional>
@@ -53,5 +54,14 @@ SceneParse parseScene(const QByteArray& json);
 
 // parseScene of a file, refusing files larger than kMaxSceneBytes without reading them.
 SceneParse readSceneFile(const QString& path);
+
+// Page lists in scene files. Each page family that owns lists hands in how they are written
+// into and read from the scene's "lists" object, once at start-up (the page libraries sit
+// above this one). A reader returns a one-line error naming the bad field, and then leaves
+// the lists as they were.
+using SceneListsWriter = void (*)(const core::PageLists& lists, QJsonObject& object);
+using SceneListsReader = std::optional<QString> (*)(const QJsonObject& object, core::PageLists& lists,
+                                                    const QString& path);
+void registerSceneLists(SceneListsWriter writer, SceneListsReader reader);
 
 } // namespace kelvora::screen

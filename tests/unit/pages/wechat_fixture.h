@@ -1,0 +1,190 @@
+// Shared by the WeChat-style chat tests: a page context over an archive of solid pieces of
+// known sizes and colours, a workspace for the editor handlers, and pixel probes.
+#pragma once
+
+#include "core/clock.h"
+#include "core/form.h"
+#include "core/page_lists.h"
+#include "core/random.h"
+#include "core/status_bar_settings.h"
+#include "resources/picture_cache.h"
+#include "resources/resource_archive.h"
+#include "screen/page_context.h"
+#include "screen/workspace.h"
+#include "unit/draw/text_fixture.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <memory>
+
+namespace kelvora::pages::test {
+
+// Colours of the solid pieces: none of them is a colour the page draws text or shades in.
+inline constexpr QRgb kSendBubble = 0xFF30C030;
+inline constexpr QRgb kOtherBubble = 0xFFF0F0C0;
+inline constexpr QRgb kOwnCard = 0xFFE08020;
+inline constexpr QRgb kOwnCardAccepted = 0xFFE0C0A0;
+inline constexpr QRgb kOtherCard = 0xFFD07010;
+inline constexpr QRgb kOtherCardAccepted = 0xFFD0B090;
+inline constexpr QRgb kIcon = 0xFF2040A0;
+inline constexpr QRgb kVoiceIcon = 0xFF406080;
+inline constexpr QRgb kPacketIcon = 0xFFA02060;
+
+// A transcript item; `extra` "Null" unless given.
+inline core::ChatItem chatItem(int kind, int sender, const QString& text, const QString& extra = QStringLiteral("Null"),
+                               int received = 0, const QByteArray& picture = {})
+{
+    core::ChatItem item;
+    item.kind = kind;
+    item.sender = sender;
+    item.text = text;
+    item.extra = extra;
+    item.received = received;
+    item.picture = picture;
+    return item;
+}
+
+inline QImage solid(int width, int height, QRgb colour)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+inline QByteArray pngOf(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// A solid picture with stretch markers bounding [left, right) × [top, bottom).
+inline QImage marked(int width, int height, QRgb colour, int left, int right, int top, int bottom)
+{
+    QImage picture = solid(width, height, colour);
+    for (int x : {left - 1, right - 1})
+        picture.setPixel(x, 0, 0xFFFF00FF);
+    for (int y : {top - 1, bottom - 1})
+        picture.setPixel(0, y, 0xFFFF00FF);
+    return picture;
+}
+
+// The page's pieces as solid pictures of the sizes our own pieces have.
+inline std::vector<std::pair<QString, QImage>> solidPieces()
+{
+    return {
+        {QStringLiteral("1\\ios\\2_Send.png"), marked(60, 80, kSendBubble, 14, 28, 50, 66)},
+        {QStringLiteral("1\\ios\\2_Receied.png"), marked(60, 80, kOtherBubble, 32, 46, 50, 66)},
+        {QStringLiteral("1\\ios\\3_Send.png"), solid(463, 171, kOwnCard)},
+        {QStringLiteral("1\\ios\\3_Send_c.png"), solid(463, 171, kOwnCardAccepted)},
+        {QStringLiteral("1\\ios\\3_Receied.png"), solid(463, 171, kOtherCard)},
+        {QStringLiteral("1\\ios\\3_Receied_c.png"), solid(463, 171, kOtherCardAccepted)},
+        {QStringLiteral("1\\deal-icon.png"), solid(76, 76, kIcon)},
+        {QStringLiteral("1\\ok-icon.png"), solid(76, 76, kIcon)},
+        {QStringLiteral("1\\redpacket-icon.png"), solid(62, 82, kIcon)},
+        {QStringLiteral("1\\redpacket-icon_c.png"), solid(62, 82, kIcon)},
+        {QStringLiteral("1\\SmallRedpacket.png"), solid(26, 34, kPacketIcon)},
+        {QStringLiteral("1\\Voice_Send.png"), solid(26, 35, kVoiceIcon)},
+        {QStringLiteral("1\\Voice_Receive.png"), solid(26, 35, kVoiceIcon)},
+        {QStringLiteral("17\\Play.png"), solid(40, 40, 0xFF102030)},
+    };
+}
+
+inline QByteArray solidArchive(const std::vector<std::pair<QString, QImage>>& extra = {})
+{
+    resources::ArchiveWriter writer;
+    for (const auto& [name, picture] : solidPieces())
+        writer.add(name, pngOf(picture));
+    for (const auto& [name, picture] : extra)
+        writer.add(name, pngOf(picture));
+    return writer.toBytes();
+}
+
+// A page context over the solid pieces and the carried fonts.
+class PageWorld {
+public:
+    PageWorld() : cache_(archive_) { archive_.loadFromMemory(solidArchive()); }
+
+    screen::PageContext context(screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
+    {
+        screen::PageContext context{1,      device, screen::layerSizes(1, device), form, lists, statusBar, archive_,
+                                    cache_, draw::test::carriedFonts(),            random};
+        context.scroll = scroll;
+        return context;
+    }
+    // A user with a solid avatar.
+    void addUser(const QString& name, QRgb avatar)
+    {
+        lists.weChatUsers.push_back({pngOf(solid(40, 40, avatar)), name});
+    }
+    void addItem(int kind, int sender, const QString& text, const QString& extra = QStringLiteral("Null"),
+                 int received = 0, const QByteArray& picture = {})
+    {
+        lists.weChatItems.push_back(chatItem(kind, sender, text, extra, received, picture));
+    }
+
+    core::Form form;
+    core::PageLists lists;
+    core::StatusBarSettings statusBar;
+    core::Random random{7};
+
+private:
+    resources::ResourceArchive archive_;
+    resources::PictureCache cache_;
+};
+
+// A page layer of the context's size, cleared to white as the pipeline clears it.
+inline QImage whiteLayer(const screen::PageContext& context)
+{
+    QImage layer(context.layers.page, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::white);
+    return layer;
+}
+
+// Whether the pixel's colour (alpha aside) is within `tolerance` of `colour`.
+inline bool looksLike(const QImage& image, int x, int y, QRgb colour, int tolerance = 3)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return false;
+    const QColor pixel = image.pixelColor(x, y);
+    return qAbs(pixel.red() - qRed(colour)) <= tolerance && qAbs(pixel.green() - qGreen(colour)) <= tolerance &&
+           qAbs(pixel.blue() - qBlue(colour)) <= tolerance;
+}
+
+// The bounds of the pixels that look like `colour`.
+inline QRect boundsOf(const QImage& image, QRgb colour, int tolerance = 3)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (looksLike(image, x, y, colour, tolerance))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+inline QDateTime fixedNow()
+{
+    return QDateTime(QDate(2024, 1, 5), QTime(9, 5, 0));
+}
+
+// A workspace on page type 1 of the largest device, over the solid pieces and 99 solid avatars,
+// its layers made, the carried fonts loaded.
+inline std::unique_ptr<screen::Workspace> makeWorkspace()
+{
+    auto workspace = std::make_unique<screen::Workspace>(std::make_unique<core::FixedClock>(fixedNow()), 3);
+    std::vector<std::pair<QString, QImage>> avatars;
+    for (int n = 1; n <= 99; ++n)
+        avatars.push_back({QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200))});
+    workspace->loadPageArchive(solidArchive(avatars));
+    workspace->fonts() = draw::test::carriedFonts();
+    workspace->pageType = 1;
+    workspace->device = screen::DeviceModel::IPhone6;
+    workspace->designSize = screen::designSize(workspace->device);
+    screen::resizeLayers(*workspace);
+    return workspace;
+}
+
+} // namespace kelvora::pages::test

@@ -1,0 +1,80 @@
+// The WeChat-style lists in scene files: written and read back whole, bad fields refused.
+#include "pages/chat/chat_records.h"
+#include "pages/chat/wechat_scene.h"
+#include "unit/pages/wechat_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace kelvora::pages {
+namespace {
+
+using test::chatItem;
+
+core::PageLists sampleLists()
+{
+    core::PageLists lists;
+    lists.weChatUsers = {{QByteArray("\x89PNG avatar", 11), QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
+    lists.weChatItems = {
+        chatItem(kWeChatNotice, 1, QStringLiteral("你已添加了$name$")),
+        chatItem(kWeChatVoice, 2, QStringLiteral("12"), QStringLiteral("True")),
+        chatItem(kWeChatPicture, 2, QStringLiteral("/a.png"), QStringLiteral("Null"), 0, QByteArray("\0\1\2", 3)),
+        chatItem(kWeChatTransfer, 1, QStringLiteral("1998"), QStringLiteral("Null"), 1),
+    };
+    return lists;
+}
+
+TEST(WeChatScene, ListsComeBackAsTheyWereWritten)
+{
+    QJsonObject json;
+    weChatListsToJson(sampleLists(), json);
+    // Through text, as a scene file carries it.
+    const QJsonObject read = QJsonDocument::fromJson(QJsonDocument(json).toJson()).object();
+    core::PageLists lists;
+    EXPECT_EQ(weChatListsFromJson(read, lists), std::nullopt);
+    EXPECT_EQ(lists, sampleLists());
+
+    core::PageLists untouched = sampleLists();
+    EXPECT_EQ(weChatListsFromJson(QJsonObject(), untouched), std::nullopt);
+    EXPECT_TRUE(untouched.weChatItems.empty());
+}
+
+TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
+{
+    QJsonObject good;
+    weChatListsToJson(sampleLists(), good);
+    const auto withItemField = [&good](int index, const QString& key, const QJsonValue& value) {
+        QJsonObject lists = good;
+        QJsonArray items = lists.value(QStringLiteral("weChatItems")).toArray();
+        QJsonObject item = items.at(index).toObject();
+        item.insert(key, value);
+        items.replace(index, item);
+        lists.insert(QStringLiteral("weChatItems"), items);
+        return lists;
+    };
+    struct Case {
+        QJsonObject lists;
+        QString error;
+    };
+    const Case cases[] = {
+        {withItemField(2, QStringLiteral("sender"), 3), QStringLiteral("lists.weChatItems[2].sender: expected an integer 1..2")},
+        {withItemField(0, QStringLiteral("kind"), 9), QStringLiteral("lists.weChatItems[0].kind: expected an integer 1..8")},
+        {withItemField(1, QStringLiteral("text"), 12), QStringLiteral("lists.weChatItems[1].text: expected a string")},
+        {withItemField(2, QStringLiteral("picture"), QStringLiteral("*not base64*")),
+         QStringLiteral("lists.weChatItems[2].picture: expected base64 text")},
+        {withItemField(3, QStringLiteral("received"), 2), QStringLiteral("lists.weChatItems[3].received: expected an integer 0..1")},
+        {QJsonObject{{QStringLiteral("weChatUsers"), 5}}, QStringLiteral("lists.weChatUsers: expected an array")},
+        {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray{1}}}, QStringLiteral("lists.weChatItems[0]: expected an object")},
+    };
+    for (const Case& c : cases) {
+        core::PageLists lists = sampleLists();
+        lists.weChatItems.pop_back();
+        const core::PageLists before = lists;
+        EXPECT_EQ(weChatListsFromJson(c.lists, lists), c.error);
+        EXPECT_EQ(lists, before);
+    }
+}
+
+} // namespace
+} // namespace kelvora::pages
