@@ -8,13 +8,23 @@
 
 namespace kelvora::output {
 
-QImage stackLayers(const screen::Layers& layers, QSize screen)
+namespace {
+
+// `buffer` cleared to `colour` at `size`, reusing its memory when the size allows.
+void reuse(QImage& buffer, QSize size, const QColor& colour)
 {
-    if (screen.isEmpty())
-        return {};
-    QImage picture(screen, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull())
-        return {};
+    if (size.isEmpty()) {
+        buffer = QImage();
+        return;
+    }
+    if (buffer.size() != size || buffer.format() != QImage::Format_ARGB32_Premultiplied)
+        buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (!buffer.isNull())
+        buffer.fill(colour);
+}
+
+void stackInto(QImage& picture, const screen::Layers& layers)
+{
     // The whole picture, last row and column included: an exported screen has no transparent
     // edge where the preview shows white.
     picture.fill(QColor(255, 255, 255, 254));
@@ -26,14 +36,36 @@ QImage stackLayers(const screen::Layers& layers, QSize screen)
         painter.drawImage(0, y, *layer);
         y += layer->height();
     }
+}
+
+} // namespace
+
+QImage stackLayers(const screen::Layers& layers, QSize screen)
+{
+    if (screen.isEmpty())
+        return {};
+    QImage picture(screen, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return {};
+    stackInto(picture, layers);
     return picture;
 }
 
 QImage renderExportImage(screen::Workspace& workspace)
 {
-    screen::Layers layers = screen::makeLayers(workspace.layerSizes);
+    // Every export starts from transparent layers, as fresh ones would be.
+    screen::Layers& layers = workspace.exportLayers;
+    reuse(layers.bars, workspace.layerSizes.bars, Qt::transparent);
+    reuse(layers.page, workspace.layerSizes.page, Qt::transparent);
+    reuse(layers.input, workspace.layerSizes.input, Qt::transparent);
     screen::drawLayers(workspace, layers, std::nullopt, screen::ComposeMode::All);
-    return stackLayers(layers, workspace.designSize);
+    if (workspace.designSize.isEmpty())
+        return {};
+    reuse(workspace.exportPicture, workspace.designSize, QColor(255, 255, 255, 254));
+    if (workspace.exportPicture.isNull())
+        return {};
+    stackInto(workspace.exportPicture, layers);
+    return workspace.exportPicture;
 }
 
 QByteArray renderExport(screen::Workspace& workspace)

@@ -73,6 +73,10 @@ public:
     QSize designSize;      // the screen size of the device model; empty before the first choice
     LayerSizes layerSizes; // all empty before the first choice
     Layers layers;
+    // Buffers the export draws into, kept between exports: fresh buffers of a screen's size
+    // cost more in first-touch page faults than composing the whole screen does.
+    Layers exportLayers;
+    QImage exportPicture;
     draw::WallpaperPieces wallpaper; // the incoming-call screen's background pieces
 
     core::Form form;            // the main editor's controls
