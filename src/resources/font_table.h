@@ -8,8 +8,8 @@
 //   slot 4  Liberation Sans (regular and bold)    the status-bar clock (metrics of Arial)
 //   slot 5  "微软雅黑" when installed, else slot 1 the title-bar texts
 //
-// Faces create their QRawFonts lazily, in the thread that draws; a FontTable is filled once
-// (possibly by a start-up worker) and then used from one thread at a time.
+// Fill a FontTable in the thread that draws with it: Qt ties a raw font's FreeType data to
+// the thread that created it and frees it when that thread ends. Use it from that one thread.
 #pragma once
 
 #include <QByteArray>

@@ -1,0 +1,151 @@
+// Start-up, shell and end of the program.
+#include "app/program.h"
+
+#include "app/editor_windows.h"
+#include "app/main_form.h"
+#include "app/nav_bar.h"
+#include "app/shell_window.h"
+#include "app/startup_window.h"
+#include "app/status_bar_window.h"
+#include "app/window_shadow.h"
+#include "net/startup_network.h"
+#include "pages/register_pages.h"
+#include "resources/data_paths.h"
+#include "screen/page_switch.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWebEngineProfile>
+
+namespace kelvora::app {
+
+namespace {
+
+// The pauses around the network work let the start-up window be seen; they are kept short
+// so that the shell is up within two seconds of the start.
+constexpr int kWorkerStartPauseMs = 150;
+constexpr int kFinishedPauseMs = 150;
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+}
+
+bool timingRequested()
+{
+    return !qEnvironmentVariableIsEmpty("KELVORA_TIMING");
+}
+
+} // namespace
+
+Program::Program(QElapsedTimer sinceLaunch) : sinceStart_(sinceLaunch) {}
+
+Program::~Program()
+{
+    if (worker_)
+        worker_->wait();
+}
+
+void Program::start()
+{
+    pages::registerPages();
+    if (!pictures_.load(uiArchivePath()) || pictures_.count() == 0) {
+        prompter_.error(net::resourceErrorText());
+        end(false);
+        return;
+    }
+
+    // The web engine's first use takes a few hundred milliseconds on the GUI thread: done now,
+    // before the start-up window shows, it cannot stall the window's animation later.
+    QWebEngineProfile::defaultProfile();
+
+    workspace_ = std::make_unique<screen::Workspace>(std::make_unique<core::SystemClock>(),
+                                                     QRandomGenerator::global()->generate64());
+    workspace_->settings.load(QDir::current().filePath(kSettingsFile));
+
+    startup_ = std::make_unique<StartupWindow>(pictures_.picture(ui_names::kBackground));
+    centreOnScreen(startup_.get());
+    startupShadow_ = std::make_unique<WindowShadow>(startup_.get());
+    startup_->show();
+    startup_->setStatus(QStringLiteral("初始化.."));
+    prompter_.setOwner(startup_.get());
+
+    StartupJob job;
+    job.network = net::networkSettingsFrom(workspace_->settings);
+    job.network.startDelayMs = kWorkerStartPauseMs;
+    job.workspace = workspace_.get();
+    notifier_ = std::make_unique<WindowNotifier>(startup_.get(), prompter_);
+    // The browser is opened from the GUI thread; the worker waits for the answer.
+    const net::LinkOpener openLink = [this](const QUrl& link) {
+        bool opened = false;
+        QMetaObject::invokeMethod(
+            this, [&] { opened = QDesktopServices::openUrl(link); }, Qt::BlockingQueuedConnection);
+        return opened;
+    };
+    auto outcome = std::make_shared<StartupOutcome>();
+    worker_.reset(QThread::create([job, outcome, openLink, notifier = notifier_.get()] {
+        *outcome = runStartupJob(job, *notifier, openLink);
+    }));
+    connect(worker_.get(), &QThread::finished, this, [this, outcome] { workerFinished(*outcome); });
+    worker_->start();
+}
+
+void Program::workerFinished(const StartupOutcome& outcome)
+{
+    const QString fonts = QDir(resources::dataDirectory()).filePath(QStringLiteral("fonts"));
+    if (!outcome.proceed || !loadFonts(*workspace_, fonts, prompter_)) {
+        end(false);
+        return;
+    }
+    if (timingRequested())
+        qInfo("kelvora: start-up worker done %lld ms after start",
+              static_cast<long long>(sinceStart_.elapsed()));
+    startup_->setStatus(QStringLiteral("载入窗口"));
+    openShell(outcome.homeFolder);
+    if (timingRequested())
+        qInfo("kelvora: windows loaded %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
+    startup_->setStatus(QStringLiteral("完成.."));
+    QTimer::singleShot(kFinishedPauseMs, this, [this] {
+        startupShadow_.reset();
+        startup_.reset();
+        prompter_.setOwner(shell_.get());
+        choosers_.setOwner(shell_.get());
+        centreOnScreen(shell_.get());
+        shellShadow_ = std::make_unique<WindowShadow>(shell_.get());
+        shell_->show();
+        shell_->click(kNavHome);
+        if (timingRequested())
+            qInfo("kelvora: shell shown %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
+        Q_EMIT shellShown();
+    });
+}
+
+void Program::openShell(const QString& homeFolder)
+{
+    const Session session{*workspace_, prompter_, choosers_};
+    shell_ = std::make_unique<ShellWindow>(session, pictures_, homeFolder);
+    connect(shell_.get(), &ShellWindow::exitConfirmed, this, [this] { end(true); });
+    connect(shell_.get(), &ShellWindow::exitRequested, this, [this] { end(false); });
+}
+
+void Program::end(bool save)
+{
+    if (save && workspace_) {
+        if (shell_)
+            shell_->mainForm().windows().statusBar().hide();
+        // The page being left is saved as at a page switch, then the whole store.
+        screen::savePage(*workspace_);
+        workspace_->settings.save();
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace kelvora::app

@@ -1,0 +1,62 @@
+// The program's life: start-up (UI archive, config.ini, the start-up window while the
+// worker runs the network start-up and loads pictures and fonts), the shell, and the end
+// (the exit question's yes saves the page and the settings; the home page's exit ends at
+// once). Every fatal start-up failure shows its message and ends with code 0.
+#pragma once
+
+#include "app/gui_choosers.h"
+#include "app/gui_prompter.h"
+#include "app/shell_pictures.h"
+#include "app/startup_worker.h"
+#include "screen/workspace.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <memory>
+
+class QThread;
+
+namespace kelvora::app {
+
+class ShellWindow;
+class StartupWindow;
+class WindowShadow;
+
+// The settings file, in the folder the program was started from.
+inline const QString kSettingsFile = QStringLiteral("config.ini");
+
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    // `sinceLaunch`: started when the process began, for the start-up timing.
+    explicit Program(QElapsedTimer sinceLaunch);
+    ~Program() override;
+
+    // Runs the start-up; call once the event loop runs (fatal endings call exit(0)).
+    void start();
+    ShellWindow* shell() const { return shell_.get(); }
+
+Q_SIGNALS:
+    // The shell is shown (start-up is over).
+    void shellShown();
+
+private:
+    void workerFinished(const StartupOutcome& outcome);
+    void openShell(const QString& homeFolder);
+    void end(bool save);
+
+    QElapsedTimer sinceStart_;
+    MessageBoxPrompter prompter_;
+    DialogChoosers choosers_;
+    UiPictures pictures_;
+    std::unique_ptr<screen::Workspace> workspace_;
+    std::unique_ptr<StartupWindow> startup_;
+    std::unique_ptr<WindowShadow> startupShadow_;
+    std::unique_ptr<WindowNotifier> notifier_;
+    std::unique_ptr<QThread> worker_;
+    std::unique_ptr<ShellWindow> shell_;
+    std::unique_ptr<WindowShadow> shellShadow_;
+};
+
+} // namespace kelvora::app

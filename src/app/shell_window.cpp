@@ -1,0 +1,235 @@
+// The shell window.
+#include "app/shell_window.h"
+
+#include "app/about_page.h"
+#include "app/editor_windows.h"
+#include "app/home_page.h"
+#include "app/image_button.h"
+#include "app/main_form.h"
+#include "app/nav_bar.h"
+#include "app/output_dir_window.h"
+#include "app/shell_pictures.h"
+#include "screen/page_switch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSizeGrip>
+#include <QWindow>
+
+namespace kelvora::app {
+
+namespace {
+
+// The hosted pages start at (45, 40): right of the closed bar, under the top band.
+constexpr int kContentLeft = 45;
+constexpr int kContentTop = 40;
+constexpr int kTopBand = 38;
+
+QColor opaque(QRgb rgb)
+{
+    QColor colour(rgb);
+    colour.setAlpha(254); // every colour of the program is drawn with alpha 254
+    return colour;
+}
+
+} // namespace
+
+ShellWindow::ShellWindow(const Session& session, const UiPictures& pictures, const QString& homeFolder,
+                         QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint),
+      session_(session)
+{
+    setObjectName(QStringLiteral("_shell"));
+    setWindowTitle(QStringLiteral("Kelvora"));
+    setMinimumSize(800, 600);
+    resize(800, 600);
+
+    main_ = new MainForm(session_, this);
+    output_ = new OutputDirWindow(session_.workspace.settings, session_.prompter, this);
+    home_ = new HomePage(homeFolder, this);
+    about_ = new AboutPage(pictures.picture(ui_names::kAboutPage), this);
+    for (QWidget* page : hosted())
+        page->hide();
+    buildControls(pictures);
+
+    connect(nav_, &NavBar::itemClicked, this, &ShellWindow::click);
+    connect(&home_->bridge(), &HomeBridge::pageChosen, this, &ShellWindow::choosePage);
+    connect(&home_->bridge(), &HomeBridge::exitRequested, this, &ShellWindow::exitRequested);
+    connect(main_, &MainForm::settingsRequested, this, [this] { click(kNavSettings); });
+    // A click anywhere in a hosted page closes the bar and the emoji picker.
+    qApp->installEventFilter(this);
+    layOut();
+}
+
+ShellWindow::~ShellWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget& ShellWindow::aboutPage() const
+{
+    return *about_;
+}
+
+std::vector<QWidget*> ShellWindow::hosted() const
+{
+    return {main_, output_, home_, about_};
+}
+
+void ShellWindow::buildControls(const UiPictures& pictures)
+{
+    auto* version = new QLabel(QStringLiteral("Version:%1").arg(QStringLiteral(KELVORA_VERSION)), this);
+    version->setObjectName(QStringLiteral("_version"));
+    version->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    version->setIndent(10);
+    version_ = version;
+
+    auto* close =
+        new ImageButton(pictures.picture(ui_names::kClose), pictures.picture(ui_names::kCloseHover), this);
+    close->setObjectName(QStringLiteral("_close"));
+    close->setToolTip(QStringLiteral("关闭"));
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    close_ = close;
+
+    auto* minimise = new ImageButton(pictures.picture(ui_names::kMinimise),
+                                     pictures.picture(ui_names::kMinimiseHover), this);
+    minimise->setObjectName(QStringLiteral("_minimise"));
+    minimise->setToolTip(QStringLiteral("最小化"));
+    connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    minimise_ = minimise;
+
+    grip_ = new QSizeGrip(this);
+    nav_ = new NavBar(pictures, this);
+    nav_->setObjectName(QStringLiteral("_navBar"));
+}
+
+void ShellWindow::layOut()
+{
+    const int w = width();
+    const int h = height();
+    for (QWidget* page : hosted())
+        page->setGeometry(kContentLeft, kContentTop, w - kContentLeft, h - kContentTop);
+    version_->setGeometry(kContentLeft, 0, 300, 45);
+    close_->setGeometry(w - 35, 10, 16, 16);
+    minimise_->setGeometry(w - 61, 10, 16, 16);
+    grip_->setGeometry(w - 16, h - 16, 16, 16);
+    grip_->raise();
+    nav_->setBarHeight(h);
+    // The bar lies over the hosted pages, so an open bar covers their left part.
+    nav_->raise();
+}
+
+void ShellWindow::click(int item)
+{
+    if (item != kNavMenu)
+        nav_->closeIfOpen();
+    if (item == kNavMenu) {
+        nav_->toggleFromMenu();
+        return;
+    }
+    if (item == kNavEditor && session_.workspace.pageType == 0) {
+        session_.prompter.warn(QStringLiteral("首次打开请选择你需要载入的项目！"));
+        click(kNavHome);
+        return;
+    }
+    nav_->setSelected(item);
+    if (item == kNavEditor) {
+        main_->show();
+    } else {
+        main_->windows().closeEmojiPicker();
+        main_->hide();
+    }
+    home_->setVisible(item == kNavHome);
+    output_->setVisible(item == kNavSettings);
+    about_->setVisible(item == kNavAbout);
+    if (item == kNavHome)
+        home_->open();
+    if (item == kNavSettings)
+        output_->fill();
+}
+
+void ShellWindow::choosePage(int pageType)
+{
+    if (pageType != session_.workspace.pageType &&
+        screen::switchPage(session_.workspace, pageType, session_.prompter) ==
+            screen::SwitchOutcome::ShowEditor) {
+        main_->pageSwitched();
+    }
+    click(kNavEditor);
+}
+
+void ShellWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(QRect(0, kTopBand, width(), height() - kTopBand), opaque(0xFCFCFC));
+    painter.setPen(opaque(0xC0C0C0));
+    painter.drawLine(0, kTopBand, width(), kTopBand);
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event)
+{
+    // The program ends only through the answer; the window itself stays until then.
+    event->ignore();
+    if (session_.prompter.ask(kExitQuestion))
+        Q_EMIT exitConfirmed();
+}
+
+void ShellWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || event->position().y() >= kTopBand) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The top band moves the window: by the window manager when there is one, else by hand.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void ShellWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_)
+        move(event->globalPosition().toPoint() - dragOffset_);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ShellWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ShellWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->position().y() < kTopBand)
+        isMaximized() ? showNormal() : showMaximized();
+}
+
+bool ShellWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        for (QWidget* page : hosted()) {
+            if (page == widget || page->isAncestorOf(widget)) {
+                nav_->closeIfOpen();
+                main_->windows().closeEmojiPicker();
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kelvora::app

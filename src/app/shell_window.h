@@ -1,0 +1,78 @@
+// The shell: the frameless 800 × 600 top-level window "Kelvora" with the navigation bar, the
+// close and minimise buttons, the version label and the content area (45, 40) in which one
+// hosted page shows: the home page, the page editor (MainForm), the output-directory window
+// "window4" or the about page. It may be moved, resized (the corner grip) and maximised (a
+// double click on the top band); the hosted pages follow its size.
+#pragma once
+
+#include "app/session.h"
+
+#include <QPoint>
+#include <QWidget>
+
+namespace kelvora::app {
+
+class AboutPage;
+class HomePage;
+class MainForm;
+class NavBar;
+class OutputDirWindow;
+class UiPictures;
+
+inline const QString kExitQuestion = QStringLiteral("是否确认完全关闭Kelvora？");
+
+class ShellWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ShellWindow(const Session& session, const UiPictures& pictures, const QString& homeFolder,
+                QWidget* parent = nullptr);
+    ~ShellWindow() override;
+
+    // A click on navigation item 1..5 (see NavItem).
+    void click(int item);
+    // The home page's choice of a screen ("switchFunction").
+    void choosePage(int pageType);
+
+    MainForm& mainForm() const { return *main_; }
+    OutputDirWindow& outputWindow() const { return *output_; }
+    HomePage& homePage() const { return *home_; }
+    NavBar& navBar() const { return *nav_; }
+    QWidget& aboutPage() const;
+
+Q_SIGNALS:
+    // The user confirmed the exit question: save and end.
+    void exitConfirmed();
+    // The home page's "exit": end at once.
+    void exitRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls(const UiPictures& pictures);
+    void layOut();
+    std::vector<QWidget*> hosted() const;
+
+    Session session_;
+    NavBar* nav_ = nullptr;
+    MainForm* main_ = nullptr;
+    OutputDirWindow* output_ = nullptr;
+    HomePage* home_ = nullptr;
+    AboutPage* about_ = nullptr;
+    QWidget* close_ = nullptr;
+    QWidget* minimise_ = nullptr;
+    QWidget* version_ = nullptr;
+    QWidget* grip_ = nullptr;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+} // namespace kelvora::app

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# End-to-end: the real kelvora under Xvfb chooses the WeChat screen, copies it to the
+# clipboard, and the picture is read back with xclip while the program runs; then the exit
+# question: "No" keeps the program, "Yes" ends it with code 0.
+# Arguments: the kelvora executable, the share/kelvora data folder.
+set -euo pipefail
+# Always on a virtual display of its own, never on the user's.
+if [ -z "${KELVORA_E2E_XVFB:-}" ]; then
+  KELVORA_E2E_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+KELVORA=$(realpath "$1")
+SHARE=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+
+work=$(mktemp -d)
+trap 'kill "${KELVORA_PID:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+start_kelvora
+choose_first_screen
+
+click "按钮22"
+wait_for "text:OK"
+xclip -selection clipboard -t image/png -o >clip.png || fail "xclip could not read the clipboard"
+[ "$(identify -format '%wx%h' clip.png)" = "750x1334" ] || fail "the clipboard picture is not 750x1334"
+identify -verbose clip.png | grep -q "Mock-up" || fail "the clipboard picture carries no mock-up label"
+answer "OK"
+
+click "_close"
+answer "No"
+sleep 0.5
+kill -0 "$KELVORA_PID" 2>/dev/null || fail "kelvora ended after No"
+wait_for "按钮2"
+
+click "_close"
+answer "Yes" last
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$KELVORA_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$KELVORA_PID" 2>/dev/null && fail "kelvora did not end after Yes"
+wait "$KELVORA_PID" || fail "kelvora ended with code $?"
+[ -f config.ini ] || fail "the settings were not saved"
+echo "clipboard end-to-end: ok"

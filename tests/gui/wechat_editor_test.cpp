@@ -1,0 +1,113 @@
+// The WeChat editor tab through its buttons: items added, inserted and deleted change the list
+// view and the preview; the first showing's hints; emoji from the picker.
+#include "gui_fixture.h"
+
+#include "app/editor_windows.h"
+#include "app/emoji_picker_window.h"
+#include "app/item_editor_window.h"
+#include "app/main_form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace kelvora::test {
+
+class WeChatEditorTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        choosePage(1);
+        ASSERT_EQ(workspace->pageType, 1);
+    }
+
+    // Types a message into the text tab and presses "发送" (or "插入").
+    void send(const QString& text, const QString& button = QStringLiteral("按钮2"))
+    {
+        widget<QTabWidget>(QStringLiteral("选择夹2"))->setCurrentIndex(1);
+        auto* box = widget<QLineEdit>(QStringLiteral("编辑框2"));
+        box->clear();
+        QTest::keyClicks(box, text);
+        click(button);
+    }
+    QTreeWidget* list() { return widget<QTreeWidget>(QStringLiteral("超级列表框1")); }
+    QString rowText(int row) { return list()->topLevelItem(row)->text(2); }
+};
+
+TEST_F(WeChatEditorTest, SendInsertAndDeleteChangeTheListViewAndThePreview)
+{
+    QImage before = preview();
+    send(QStringLiteral("hello"));
+    ASSERT_EQ(list()->topLevelItemCount(), 5);
+    EXPECT_EQ(rowText(4), QStringLiteral("hello"));
+    EXPECT_EQ(list()->topLevelItem(4)->text(0), QStringLiteral("聊天"));
+    EXPECT_EQ(widget<QLabel>(QStringLiteral("标签9"))->text(), QStringLiteral("共 5 条聊天记录。"));
+    EXPECT_NE(preview(), before);
+
+    // Inserted after the selected row 0.
+    list()->setCurrentItem(list()->topLevelItem(0));
+    before = preview();
+    send(QStringLiteral("inserted"), QStringLiteral("按钮20"));
+    ASSERT_EQ(list()->topLevelItemCount(), 6);
+    EXPECT_EQ(rowText(1), QStringLiteral("inserted"));
+    EXPECT_EQ(workspace->lists.weChatItems.at(1).text, QStringLiteral("inserted"));
+    EXPECT_NE(preview(), before);
+
+    // Deleted in "设置Item", opened by a right click on the selected row.
+    list()->setCurrentItem(list()->topLevelItem(1));
+    Q_EMIT list()->customContextMenuRequested(QPoint(5, 5));
+    app::ItemEditorWindow* editor = shell->mainForm().windows().itemEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(shell->isEnabled()) << "the shell waits while the item editor is open";
+    widget<QCheckBox>(QStringLiteral("选择框1"), editor)->setChecked(true);
+    prompter.answers = {true};
+    before = preview();
+    click(QStringLiteral("按钮1"), editor);
+    QTRY_COMPARE(shell->mainForm().windows().itemEditor(), nullptr);
+    EXPECT_TRUE(shell->isEnabled());
+    ASSERT_EQ(list()->topLevelItemCount(), 5);
+    EXPECT_EQ(rowText(1), workspace->lists.weChatItems.at(1).text);
+    EXPECT_NE(rowText(1), QStringLiteral("inserted"));
+    EXPECT_NE(preview(), before);
+}
+
+TEST_F(WeChatEditorTest, EmptyContentAndInsertWithoutARowAreRefused)
+{
+    const QImage before = preview();
+    send(QString());
+    list()->clearSelection();
+    send(QStringLiteral("x"), QStringLiteral("按钮20"));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("非常抱歉，您似乎需要填点什么？"),
+                                                    QStringLiteral("请选择你需要插入的位置!")}));
+    EXPECT_EQ(list()->topLevelItemCount(), 4);
+    EXPECT_EQ(preview(), before);
+}
+
+TEST_F(WeChatEditorTest, TheFirstShowingGivesTheHintsAndThePickerInsertsAtTheCaret)
+{
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("编辑框7"))->placeholderText(),
+              QStringLiteral("恭喜发财，大吉大利"));
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("编辑框68"))->placeholderText(),
+              QStringLiteral("Kelvora领取你的"));
+    EXPECT_EQ(workspace->form.tag(QStringLiteral("编辑框68")), QStringLiteral("Kelvora领取你的"));
+
+    auto* box = widget<QLineEdit>(QStringLiteral("编辑框2"));
+    box->setText(QStringLiteral("ab"));
+    box->setCursorPosition(1);
+    click(QStringLiteral("表情按钮"));
+    app::EmojiPickerWindow* picker = shell->mainForm().windows().emojiPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->count(), 133);
+    click(QStringLiteral("图形按钮4")); // a second opening keeps the one window and its target
+    EXPECT_EQ(shell->mainForm().windows().emojiPicker(), picker);
+
+    picker->choose(5);
+    EXPECT_EQ(box->text(), QStringLiteral("a</emoji/5/>b"));
+    EXPECT_EQ(workspace->form.text(QStringLiteral("编辑框2")), QStringLiteral("a</emoji/5/>b"));
+    EXPECT_EQ(box->cursorPosition(), 12);
+}
+
+} // namespace kelvora::test
