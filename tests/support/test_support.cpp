@@ -19,6 +19,11 @@ QByteArray readTestData(const QString& relative)
     return file.readAll();
 }
 
+QString sourcePath(const QString& relative)
+{
+    return QStringLiteral(KELVORA_SOURCE_DIR) + QLatin1Char('/') + relative;
+}
+
 QString buildShareDir()
 {
     return QStringLiteral(KELVORA_BUILD_SHARE_DIR);

@@ -11,6 +11,9 @@ namespace kelvora::test {
 QString testDataPath(const QString& relative);
 QByteArray readTestData(const QString& relative);
 
+// A path under the source tree's top folder ("assets", "src/…").
+QString sourcePath(const QString& relative);
+
 // The build's share/kelvora folder (fonts, archives).
 QString buildShareDir();
 
