@@ -29,10 +29,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    // Reading every entry back by name must give the first section's first value of that key.
+    // Reading an entry back by name gives the first entry of that key in the first section of
+    // that name (empty names and keys always read as the fallback).
+    const QString fallback = QStringLiteral("\x01fallback");
     for (const SettingsStore::Section& section : parsed.sections()) {
-        for (const SettingsStore::Entry& entry : section.entries)
-            (void)parsed.read(section.name, entry.key);
+        const SettingsStore::Section* first = nullptr;
+        for (const SettingsStore::Section& candidate : parsed.sections()) {
+            if (candidate.name == section.name) {
+                first = &candidate;
+                break;
+            }
+        }
+        for (const SettingsStore::Entry& entry : section.entries) {
+            QString expected = fallback;
+            if (!section.name.isEmpty() && !entry.key.isEmpty()) {
+                for (const SettingsStore::Entry& candidate : first->entries) {
+                    if (candidate.key == entry.key) {
+                        expected = SettingsStore::unescape(candidate.value);
+                        break;
+                    }
+                }
+            }
+            if (parsed.read(section.name, entry.key, fallback) != expected)
+                std::abort();
+        }
     }
     return 0;
 }
