@@ -43,9 +43,9 @@ void MessageBoxPrompter::show(const QString& text, core::PromptIcon icon, const 
     box.exec();
 }
 
-bool MessageBoxPrompter::ask(const QString& text, const QString& caption)
+bool MessageBoxPrompter::ask(const QString& text, const QString& caption, core::PromptIcon icon)
 {
-    QMessageBox box(QMessageBox::Question, caption, messageBoxText(text), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(boxIcon(icon), caption, messageBoxText(text), QMessageBox::Yes | QMessageBox::No,
                     parent());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -17,7 +17,7 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
 
     void show(const QString& text, core::PromptIcon icon, const QString& caption) override;
-    bool ask(const QString& text, const QString& caption) override;
+    bool ask(const QString& text, const QString& caption, core::PromptIcon icon) override;
 
 private:
     QWidget* parent() const;

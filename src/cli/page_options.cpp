@@ -33,7 +33,7 @@ void TerminalPrompter::show(const QString& text, core::PromptIcon, const QString
          << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << "\n";
 }
 
-bool TerminalPrompter::ask(const QString& text, const QString&)
+bool TerminalPrompter::ask(const QString& text, const QString&, core::PromptIcon)
 {
     err_ << "kelvora-cli " << command_ << ": "
          << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << " (no)\n";

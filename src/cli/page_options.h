@@ -21,7 +21,7 @@ class TerminalPrompter final : public core::Prompter {
 public:
     TerminalPrompter(QTextStream& err, QString command) : err_(err), command_(std::move(command)) {}
     void show(const QString& text, core::PromptIcon icon, const QString& caption) override;
-    bool ask(const QString& text, const QString& caption) override;
+    bool ask(const QString& text, const QString& caption, core::PromptIcon icon) override;
 
 private:
     QTextStream& err_;

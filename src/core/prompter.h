@@ -21,8 +21,10 @@ public:
     virtual ~Prompter() = default;
     // Shows a message with an OK button.
     virtual void show(const QString& text, PromptIcon icon, const QString& caption = defaultCaption()) = 0;
-    // Asks a yes/no question; true for yes.
-    virtual bool ask(const QString& text, const QString& caption = defaultCaption()) = 0;
+    // Asks a yes/no question; true for yes. Most questions show the question icon; a few that
+    // destroy data warn instead.
+    virtual bool ask(const QString& text, const QString& caption = defaultCaption(),
+                     PromptIcon icon = PromptIcon::Question) = 0;
 
     void inform(const QString& text, const QString& caption = defaultCaption()) { show(text, PromptIcon::Information, caption); }
     void warn(const QString& text, const QString& caption = defaultCaption()) { show(text, PromptIcon::Warning, caption); }
@@ -43,9 +45,9 @@ public:
     {
         messages.push_back({text, icon, caption});
     }
-    bool ask(const QString& text, const QString& caption) override
+    bool ask(const QString& text, const QString& caption, PromptIcon icon) override
     {
-        messages.push_back({text, PromptIcon::Question, caption});
+        messages.push_back({text, icon, caption});
         if (answers.empty())
             return false;
         const bool answer = answers.front();

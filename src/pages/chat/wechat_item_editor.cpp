@@ -124,7 +124,7 @@ WeChatItemEditor::Outcome WeChatItemEditor::confirm(screen::Workspace& workspace
         return Outcome::Closed;
 
     if (form.checked(kDelete)) {
-        if (prompter.ask(kDeleteQuestion)) {
+        if (prompter.ask(kDeleteQuestion, core::defaultCaption(), core::PromptIcon::Warning)) {
             items.erase(items.begin() + row_);
             QStringList rows = main.items(wechat::kItemList);
             if (row_ < rows.size())

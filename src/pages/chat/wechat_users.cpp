@@ -109,7 +109,7 @@ void deleteWeChatUser(screen::Workspace& workspace, core::Prompter& prompter)
         prompter.warn(kPartnerRefusal);
         return;
     }
-    if (!prompter.ask(kDeleteQuestion))
+    if (!prompter.ask(kDeleteQuestion, core::defaultCaption(), core::PromptIcon::Warning))
         return;
 
     const int deleted = index + 1;

@@ -71,7 +71,7 @@ TEST_F(WeChatUsers, DeletingTheThirdOfFourRemovesTheirItemsAndKeepsTheFourthsAtt
     EXPECT_EQ(form().text(kUserName), QStringLiteral("[自己]"));
     EXPECT_FALSE(form().enabled(kUserName));
     ASSERT_EQ(prompter_.messages.size(), 1u);
-    EXPECT_EQ(prompter_.messages[0].icon, core::PromptIcon::Question);
+    EXPECT_EQ(prompter_.messages[0].icon, core::PromptIcon::Warning);
 }
 
 TEST_F(WeChatUsers, OwnerAndPartnerCannotBeDeletedAndANoKeepsEveryone)
