@@ -4,17 +4,8 @@
 # question: "No" keeps the program, "Yes" ends it with code 0.
 # Arguments: the kelvora executable, the share/kelvora data folder.
 set -euo pipefail
-# Always on a virtual display of its own, never on the user's.
-if [ -z "${KELVORA_E2E_XVFB:-}" ]; then
-  KELVORA_E2E_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-KELVORA=$(realpath "$1")
-SHARE=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
-
-work=$(mktemp -d)
-trap 'kill "${KELVORA_PID:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
+e2e_begin "$@"
 
 start_kelvora
 choose_first_screen

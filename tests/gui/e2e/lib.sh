@@ -1,6 +1,20 @@
 # Helpers of the end-to-end tests, sourced inside an Xvfb session: start the real kelvora with
 # its widget map (see src/app/widget_map.h) and drive it with X input.
 
+# Every test's start: re-runs the calling script on a virtual display of its own (never on the
+# user's), reads the arguments (the kelvora executable, the share/kelvora data folder) and
+# moves into a fresh work folder that is removed, with the program, when the script ends.
+e2e_begin() {
+  if [ -z "${KELVORA_E2E_XVFB:-}" ]; then
+    KELVORA_E2E_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  fi
+  KELVORA=$(realpath "$1")
+  SHARE=$(realpath "$2")
+  work=$(mktemp -d)
+  trap 'kill "${KELVORA_PID:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  cd "$work"
+}
+
 # Starts kelvora in the current folder (its config.ini is read from there).
 start_kelvora() {
   export KELVORA_WIDGET_MAP="$PWD/widgets.map"
