@@ -6,7 +6,7 @@
 #include "app/status_bar_window.h"
 #include "app/user_editor_window.h"
 #include "draw/emoji_picker.h"
-#include "pages/chat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_controls.h"
 
 #include <QLineEdit>
 
@@ -51,7 +51,9 @@ void EditorWindows::openEmojiPicker(int target)
     const screen::Workspace& workspace = session_.workspace;
     static const std::vector<QImage> kNone;
     const std::vector<QImage>& pictures =
-        workspace.emoji() ? draw::emojiPickerPictures(*workspace.emoji(), workspace.pageType) : kNone;
+        workspace.emoji() && workspace.module()
+            ? draw::emojiPictures(*workspace.emoji(), workspace.module()->pickerEmojiSet)
+            : kNone;
     picker_ = std::make_unique<EmojiPickerWindow>(pictures, target);
     connect(picker_.get(), &EmojiPickerWindow::picked, this,
             [this](int number) { insertEmoji(picker_ ? picker_->target() : 0, number); });
@@ -75,7 +77,10 @@ QLineEdit* EditorWindows::emojiTarget(int target) const
         .itemGroup2Visible = itemEditor_ && itemEditor_->editor().form.visible(item::kTextGroup),
         .itemGroup7Visible = itemEditor_ && itemEditor_->editor().form.visible(item::kNoticeGroup),
     };
-    const auto field = draw::emojiTargetControl(session_.workspace.pageType, target, windows);
+    const screen::PageModule* module = session_.workspace.module();
+    if (!module)
+        return nullptr;
+    const auto field = draw::emojiTargetControl(module->emojiTargets, target, windows);
     if (!field)
         return nullptr;
     switch (field->window) {
@@ -94,7 +99,7 @@ void EditorWindows::insertEmoji(int target, int number)
     QLineEdit* edit = emojiTarget(target);
     if (!edit)
         return;
-    const QString tag = draw::emojiTag(draw::emojiPickerSetName(session_.workspace.pageType), number);
+    const QString tag = draw::emojiTag(draw::emojiSetName(session_.workspace.module()->pickerEmojiSet), number);
     const bool selected = edit->hasSelectedText();
     const draw::CaretEdit result =
         draw::insertAtCaret(edit->text(), selected ? edit->selectionStart() : edit->cursorPosition(),

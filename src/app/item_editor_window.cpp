@@ -2,8 +2,8 @@
 #include "app/item_editor_window.h"
 
 #include "app/widget_lookup.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_editor.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_editor.h"
 #include "ui_item_editor_window.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 
 #include "app/form_binder.h"
 #include "app/session.h"
-#include "pages/chat/wechat_item_editor.h"
+#include "pages/chat/wechat/wechat_item_editor.h"
 
 #include <QWidget>
 #include <memory>

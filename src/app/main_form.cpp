@@ -8,7 +8,7 @@
 #include "app/wechat_tab.h"
 #include "app/widget_lookup.h"
 #include "output/numbered_export.h"
-#include "pages/chat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_controls.h"
 #include "ui_main_form.h"
 
 #include <QLineEdit>

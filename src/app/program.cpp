@@ -9,7 +9,7 @@
 #include "app/status_bar_window.h"
 #include "app/window_shadow.h"
 #include "net/startup_network.h"
-#include "pages/register_pages.h"
+#include "pages/page_list.h"
 #include "resources/data_paths.h"
 #include "screen/page_switch.h"
 
@@ -56,7 +56,6 @@ Program::~Program()
 
 void Program::start()
 {
-    pages::registerPages();
     if (!pictures_.load(uiArchivePath()) || pictures_.count() == 0) {
         prompter_.error(net::resourceErrorText());
         end(false);
@@ -67,7 +66,7 @@ void Program::start()
     // before the start-up window shows, it cannot stall the window's animation later.
     QWebEngineProfile::defaultProfile();
 
-    workspace_ = std::make_unique<screen::Workspace>(std::make_unique<core::SystemClock>(),
+    workspace_ = std::make_unique<screen::Workspace>(pages::pageCatalogue(), std::make_unique<core::SystemClock>(),
                                                      QRandomGenerator::global()->generate64());
     workspace_->settings.load(QDir::current().filePath(kSettingsFile));
 

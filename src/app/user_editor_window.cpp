@@ -2,7 +2,7 @@
 #include "app/user_editor_window.h"
 
 #include "app/widget_lookup.h"
-#include "pages/chat/wechat_users.h"
+#include "pages/chat/wechat/wechat_users.h"
 #include "ui_user_editor_window.h"
 
 #include <QCloseEvent>

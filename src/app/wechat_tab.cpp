@@ -2,10 +2,10 @@
 #include "app/wechat_tab.h"
 
 #include "app/widget_lookup.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_editor.h"
-#include "pages/chat/wechat_setup.h"
-#include "pages/chat/wechat_users.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_editor.h"
+#include "pages/chat/wechat/wechat_setup.h"
+#include "pages/chat/wechat/wechat_users.h"
 #include "ui_wechat_tab.h"
 
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 // kelvora-cli: draws Kelvora's screens and works on its archives without a window.
 #include "cli/commands.h"
 #include "core/headless.h"
-#include "pages/register_pages.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -43,7 +42,6 @@ int main(int argc, char** argv)
     // Composition is headless: never ask for a display.
     kelvora::core::prepareHeadlessEnvironment(true);
     QGuiApplication app(argc, argv);
-    kelvora::pages::registerPages();
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -2,9 +2,9 @@
 #include "cli/page_options.h"
 
 #include "core/clock.h"
+#include "pages/page_list.h"
 #include "resources/data_paths.h"
 #include "screen/page_switch.h"
-#include "screen/page_table.h"
 #include "screen/scene_file.h"
 
 #include <QRandomGenerator>
@@ -71,9 +71,9 @@ std::optional<PageRequest> readPageRequest(const Options& options, QString& erro
         return std::nullopt;
     }
     if (fromPage) {
-        const auto page =
-            readInt(options.value(QStringLiteral("--page")), screen::kFirstPageType, screen::kLastPageType);
-        if (!page || *page == screen::kQqPacketViewPageType) {
+        const auto page = readInt(options.value(QStringLiteral("--page")), 1, std::numeric_limits<int>::max());
+        const screen::PageModule* module = page ? pages::pageCatalogue().find(*page) : nullptr;
+        if (!module || !module->choosable) {
             error = QStringLiteral("--page must be %1").arg(kValidPages);
             return std::nullopt;
         }
@@ -126,6 +126,7 @@ std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core:
 {
     screen::WorkspaceSetup setup;
     setup.dataDirectory = resources::dataDirectory();
+    setup.catalogue = pages::pageCatalogue();
     if (request.now)
         setup.clock = std::make_unique<core::FixedClock>(*request.now);
     setup.seed = request.seed ? *request.seed : QRandomGenerator::global()->generate64();
@@ -134,7 +135,7 @@ std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core:
         return nullptr;
 
     if (!request.scene.isEmpty()) {
-        screen::SceneParse parsed = screen::readSceneFile(request.scene);
+        screen::SceneParse parsed = screen::readSceneFile(request.scene, workspace->catalogue());
         if (!parsed.scene) {
             error = parsed.error;
             return nullptr;

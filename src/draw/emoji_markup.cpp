@@ -28,10 +28,10 @@ struct ParsedTags {
 // Replaces the page's tags by placeholders. Only a number written as the tag format writes it
 // (no sign, no leading zeros, no spaces) makes a tag: anything else would not be replaced
 // whole, and measuring (which strips the same way) and drawing would disagree.
-ParsedTags parseTags(const QString& text, int pageType)
+ParsedTags parseTags(const QString& text, EmojiSet set)
 {
-    const QString opening = QStringLiteral("</") + emojiSetName(pageType) + QLatin1Char('/');
-    const int size = emojiSetSize(pageType);
+    const QString opening = QStringLiteral("</") + emojiSetName(set) + QLatin1Char('/');
+    const int size = emojiSetSize(set);
     ParsedTags parsed{text, {}};
     for (qsizetype p = parsed.text.indexOf(opening); p >= 0; p = parsed.text.indexOf(opening, p + 1)) {
         const QString number = textBetween(parsed.text, opening, QStringLiteral("/>"), static_cast<int>(p));
@@ -62,30 +62,42 @@ EmojiSets EmojiSets::load(const resources::PictureCache& pictures)
                      loadSet(pictures, QStringLiteral("zfb"), kZfbEmojiCount)};
 }
 
-QString emojiSetName(int pageType)
+QString emojiSetName(EmojiSet set)
 {
-    if (pageType == 16 || pageType == 21)
+    switch (set) {
+    case EmojiSet::Qq:
         return QStringLiteral("qq");
-    if (pageType == 17)
+    case EmojiSet::Zfb:
         return QStringLiteral("zfb");
+    case EmojiSet::Weixin:
+        break;
+    }
     return QStringLiteral("emoji");
 }
 
-int emojiSetSize(int pageType)
+int emojiSetSize(EmojiSet set)
 {
-    if (pageType == 16 || pageType == 21)
+    switch (set) {
+    case EmojiSet::Qq:
         return kQqEmojiCount;
-    if (pageType == 17)
+    case EmojiSet::Zfb:
         return kZfbEmojiCount;
+    case EmojiSet::Weixin:
+        break;
+    }
     return kWeixinEmojiCount;
 }
 
-const std::vector<QImage>& emojiPictures(const EmojiSets& sets, int pageType)
+const std::vector<QImage>& emojiPictures(const EmojiSets& sets, EmojiSet set)
 {
-    if (pageType == 16 || pageType == 21)
+    switch (set) {
+    case EmojiSet::Qq:
         return sets.qq;
-    if (pageType == 17)
+    case EmojiSet::Zfb:
         return sets.zfb;
+    case EmojiSet::Weixin:
+        break;
+    }
     return sets.weixin;
 }
 
@@ -94,9 +106,9 @@ QString emojiTag(const QString& setName, int n)
     return QStringLiteral("</%1/%2/>").arg(setName).arg(n);
 }
 
-QString stripEmojiTags(const QString& text, int pageType)
+QString stripEmojiTags(const QString& text, EmojiSet set)
 {
-    return parseTags(text, pageType).text;
+    return parseTags(text, set).text;
 }
 
 QString textBetween(const QString& text, const QString& left, const QString& right, int start,
@@ -116,9 +128,9 @@ QString textBetween(const QString& text, const QString& left, const QString& rig
 }
 
 RichTextLayout layOutRichText(const QString& text, const Font& font, const StringFormat& format,
-                              const RectF& layout, RichTextMode mode, int pageType)
+                              const RectF& layout, RichTextMode mode, EmojiSet set)
 {
-    ParsedTags parsed = parseTags(text, pageType);
+    ParsedTags parsed = parseTags(text, set);
     RichTextLayout result;
     result.emoji = std::move(parsed.numbers);
     result.text = mode == RichTextMode::SingleLine
@@ -164,16 +176,16 @@ RichTextLayout layOutRichText(const QString& text, const Font& font, const Strin
 }
 
 void drawRichText(Graphics& graphics, const QString& text, const Font& font, const StringFormat& format,
-                  Argb colour, const RectF& layout, RichTextMode mode, const EmojiSets& sets, int pageType)
+                  Argb colour, const RectF& layout, RichTextMode mode, const EmojiSets& sets, EmojiSet set)
 {
-    const RichTextLayout rich = layOutRichText(text, font, format, layout, mode, pageType);
+    const RichTextLayout rich = layOutRichText(text, font, format, layout, mode, set);
     {
         Graphics::SaveGuard guard(graphics);
         for (const RectF& at : rich.placements)
             graphics.excludeClip(RectF{at.x, at.y, rich.hiddenWidth, rich.emojiSize});
         TextLayout(rich.text, font, format, layout).paint(graphics, toQColor(colour));
     }
-    const std::vector<QImage>& pictures = emojiPictures(sets, pageType);
+    const std::vector<QImage>& pictures = emojiPictures(sets, set);
     const float s = rich.emojiSize;
     for (size_t i = 0; i < rich.placements.size() && i < rich.emoji.size(); ++i) {
         const size_t index = static_cast<size_t>(rich.emoji[i] - 1);

@@ -40,18 +40,24 @@ struct EmojiSets {
     static EmojiSets load(const resources::PictureCache& pictures);
 };
 
-// The set a page's texts use: "qq" on QQ-style chats (page types 16 and 21), "zfb" on the
-// Alipay-style chat (17), "emoji" (the weixin pictures) everywhere else.
-QString emojiSetName(int pageType);
-int emojiSetSize(int pageType);
-const std::vector<QImage>& emojiPictures(const EmojiSets& sets, int pageType);
+// The three sets. Each page says which one its texts use.
+enum class EmojiSet {
+    Weixin, // tags "</emoji/n/>", the weixin pictures
+    Qq,     // "</qq/n/>"
+    Zfb,    // "</zfb/n/>"
+};
+
+// The name inside the tag ("emoji", "qq" or "zfb"), the number of pictures, the pictures.
+QString emojiSetName(EmojiSet set);
+int emojiSetSize(EmojiSet set);
+const std::vector<QImage>& emojiPictures(const EmojiSets& sets, EmojiSet set);
 
 // "</" + set + "/" + n + "/>".
 QString emojiTag(const QString& setName, int n);
 
-// `text` with every tag of the page's set (numbers 1 to the set's size) replaced by the
+// `text` with every tag of the set (numbers 1 to the set's size) replaced by the
 // placeholder. Tags of other sets, out-of-range or unreadable numbers stay as they are.
-QString stripEmojiTags(const QString& text, int pageType);
+QString stripEmojiTags(const QString& text, EmojiSet set);
 
 // The text between the first `left` at or after `start` and the next `right` after it;
 // empty when either is missing (or `start` lies outside the text).
@@ -79,13 +85,13 @@ struct RichTextLayout {
 // before it and is measured again (at most until the position passes the given text's
 // length); in single-line mode placing stops there. An invalid font places nothing.
 RichTextLayout layOutRichText(const QString& text, const Font& font, const StringFormat& format,
-                              const RectF& layout, RichTextMode mode, int pageType);
+                              const RectF& layout, RichTextMode mode, EmojiSet set);
 
-// Draws `text` in `layout` with the font, format and colour, each tag of the page's set
+// Draws `text` in `layout` with the font, format and colour, each tag of the set
 // drawn as its picture: a square as tall as the line, centred on the placeholder's anchor.
 // The placeholder glyphs are hidden by clipping them out; the caller's clip is restored
 // afterwards. A sized bubble measured from stripEmojiTags(text) breaks its lines the same way.
 void drawRichText(Graphics& graphics, const QString& text, const Font& font, const StringFormat& format,
-                  Argb colour, const RectF& layout, RichTextMode mode, const EmojiSets& sets, int pageType);
+                  Argb colour, const RectF& layout, RichTextMode mode, const EmojiSets& sets, EmojiSet set);
 
 } // namespace kelvora::draw

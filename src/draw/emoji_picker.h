@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace kelvora::draw {
 
@@ -22,22 +23,29 @@ struct EmojiTargetField {
     bool operator==(const EmojiTargetField&) const = default;
 };
 
-// What the target rules depend on besides the page type and the target.
+// What the target rules depend on besides the target.
 struct EmojiTargetWindows {
     bool userEditorExists = false;  // "window2" has been created
     bool itemGroup2Visible = false; // group "分组框2" of "window3" is shown
     bool itemGroup7Visible = false; // group "分组框7" of "window3" is shown
 };
 
-// The edit box that receives a tag for picker target 1..5 on the page type, or nullopt when
-// the target has none there (every target on page types other than 1, 16 and 17).
-std::optional<EmojiTargetField> emojiTargetControl(int pageType, int target,
-                                                   const EmojiTargetWindows& windows = {});
+// When a target's edit box can receive a tag.
+enum class EmojiTargetCondition { Always, UserEditorExists, ItemGroup2Visible, ItemGroup7Visible };
 
-// The set whose pictures the picker shows: "zfb" on 17, "qq" on 16, "emoji" otherwise (so
-// page type 21 shows the "emoji" pictures, and a click there inserts nothing).
-QString emojiPickerSetName(int pageType);
-const std::vector<QImage>& emojiPickerPictures(const EmojiSets& sets, int pageType);
+// One row of a page's picker targets: picker button `target` types into `control` of `window`
+// when `condition` holds. A target may have several rows; the first that holds wins.
+struct EmojiTarget {
+    int target = 0;
+    EmojiWindow window = EmojiWindow::Main;
+    const QString* control = nullptr; // a name of the page's controls header
+    EmojiTargetCondition condition = EmojiTargetCondition::Always;
+};
+
+// The edit box that receives a tag for picker target `target` among a page's rows, or nullopt
+// when no row of that target holds.
+std::optional<EmojiTargetField> emojiTargetControl(std::span<const EmojiTarget> targets, int target,
+                                                   const EmojiTargetWindows& windows = {});
 
 struct CaretEdit {
     QString text;

@@ -11,20 +11,20 @@ namespace kelvora::screen {
 
 enum class StatusBarVariant { White, Black };
 
-// "black" on the light title bars (page types 3, 4, 15, 18, 28), "white" elsewhere.
-StatusBarVariant statusBarVariant(int pageType);
-
 // Draws the status bar at the top of the bars layer in the style the settings choose
 // (iOS 10 or iOS 11), text in the variant's colour.
 void drawStatusBar(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant);
 
-// The title bar picture of the current page type and device model, the size of its base
+// The title bar picture of the current page's module and device model, the size of its base
 // picture. `wallpaperTop` is the top piece of the prepared wallpaper (the incoming-call
 // screen's base picture); null elsewhere. A missing base picture gives a null image.
 QImage buildTitleBar(const PageContext& context, const QImage& wallpaperTop = QImage());
 
-// Draws the chat input bar of the page type into the input-bar layer; nothing on pages
-// without one.
-void drawChatInputBar(draw::Graphics& graphics, const PageContext& context);
+// The chat input bars a page module can name: WeChat-style, QQ-style, the QQ bar blurred
+// behind the red-packet view, and Alipay-style.
+void drawWeChatInputBar(draw::Graphics& graphics, const PageContext& context);
+void drawQqInputBar(draw::Graphics& graphics, const PageContext& context);
+void drawBlurredQqInputBar(draw::Graphics& graphics, const PageContext& context);
+void drawAlipayInputBar(draw::Graphics& graphics, const PageContext& context);
 
 } // namespace kelvora::screen

@@ -6,7 +6,7 @@
 #include "draw/canvas_shapes.h"
 #include "draw/colour.h"
 #include "screen/bars.h"
-#include "screen/page_table.h"
+#include "screen/page_module.h"
 
 namespace kelvora::screen {
 
@@ -46,12 +46,12 @@ void drawTitleBar(draw::Graphics& graphics, const PageContext& context, const QI
 
 void drawBars(draw::Graphics& graphics, const PageContext& context, const QImage& wallpaperTop)
 {
-    const PageInfo* info = pageInfo(context.pageType);
+    const PageModule* module = context.module;
     graphics.resetTransform();
     const QImage title = buildTitleBar(context, wallpaperTop);
     graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
-    drawTitleBar(graphics, context, title, info ? info->titleBar : TitleBarPlacement::Natural);
-    drawStatusBar(graphics, context, statusBarVariant(context.pageType));
+    drawTitleBar(graphics, context, title, module ? module->titleBar.placement : TitleBarPlacement::Natural);
+    drawStatusBar(graphics, context, module ? module->statusBar : StatusBarVariant::White);
 }
 
 // The page's content height; 0 for a page that draws nothing.
@@ -60,12 +60,12 @@ int drawPage(draw::Graphics& graphics, const PageContext& context)
     graphics.resetTransform();
     graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
     graphics.resetTransform();
-    const PageInfo* info = pageInfo(context.pageType);
+    const PageModule* module = context.module;
     int height = 0;
-    if (info && info->renderer) {
-        if (info->translatesByScroll)
+    if (module && module->renderer) {
+        if (module->translatesByScroll)
             graphics.translate(0, -context.scroll);
-        height = info->renderer(graphics, context);
+        height = module->renderer(graphics, context);
     }
     graphics.resetTransform();
     return height;
@@ -98,10 +98,12 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         }
         setScrollRange(workspace.form, height - layers.page.height());
     }
-    if (mode == ComposeMode::All && !layers.input.isNull()) {
+    const PageModule* module = workspace.module();
+    if (mode == ComposeMode::All && !layers.input.isNull() && module && module->inputBar.draw) {
         draw::Graphics graphics(layers.input);
         prepare(graphics, smoothing);
-        drawChatInputBar(graphics, workspace.context());
+        graphics.resetTransform();
+        module->inputBar.draw(graphics, workspace.context());
     }
 }
 

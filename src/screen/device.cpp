@@ -16,16 +16,12 @@ QSize designSize(DeviceModel model)
     return {750, 1334};
 }
 
-LayerSizes layerSizes(int pageType, DeviceModel model)
+LayerSizes layerSizes(int barsHeight, int inputHeight, DeviceModel model)
 {
     const QSize screen = designSize(model);
-    const int bars = pageType == 22 ? 45 : 128;
-    int input = 0;
-    if (pageType == 1 || pageType == 17)
-        input = 100;
-    else if (pageType == 16 || pageType == 21)
-        input = 155;
-    return {{screen.width(), bars}, {screen.width(), screen.height() - bars - input}, {screen.width(), input}};
+    return {{screen.width(), barsHeight},
+            {screen.width(), screen.height() - barsHeight - inputHeight},
+            {screen.width(), inputHeight}};
 }
 
 } // namespace kelvora::screen

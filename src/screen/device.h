@@ -21,8 +21,8 @@ struct LayerSizes {
     bool operator==(const LayerSizes&) const = default;
 };
 
-// L1 is 128 high (45 on the incoming-call screen), L3 100 on WeChat- and Alipay-style chats
-// and 155 on QQ-style chats (0 elsewhere), L2 takes the rest.
-LayerSizes layerSizes(int pageType, DeviceModel model);
+// The device's screen cut into L1 of `barsHeight`, L3 of `inputHeight` (each page's module
+// says) and L2, which takes the rest.
+LayerSizes layerSizes(int barsHeight, int inputHeight, DeviceModel model);
 
 } // namespace kelvora::screen

@@ -1,5 +1,5 @@
-// The chat input bars: WeChat (1), QQ (16, and 21 blurred behind the red-packet view) and
-// Alipay (17).
+// The chat input bars: WeChat-style, QQ-style (also blurred behind the red-packet view) and
+// Alipay-style.
 #include "screen/input_bar.h"
 
 #include "draw/canvas_bitmaps.h"
@@ -23,7 +23,9 @@ void drawPictureAt(draw::Graphics& graphics, const QImage& picture, float x, flo
     draw::drawImageAt(graphics, picture, draw::RectF{x, y, 0, 0}, false);
 }
 
-void drawWeChatBar(draw::Graphics& graphics, const PageContext& context)
+} // namespace
+
+void drawWeChatInputBar(draw::Graphics& graphics, const PageContext& context)
 {
     const QImage editBox = context.pictures.picture(QStringLiteral("1\\editbox.png"));
     draw::drawNineSlice(graphics, editBox,
@@ -31,7 +33,7 @@ void drawWeChatBar(draw::Graphics& graphics, const PageContext& context)
                         draw::makeRect(95, 0, 10, 100), 255, false);
 }
 
-void drawAlipayBar(draw::Graphics& graphics, const PageContext& context)
+void drawAlipayInputBar(draw::Graphics& graphics, const PageContext& context)
 {
     const int w = context.layers.input.width();
     const int h = context.layers.input.height();
@@ -53,7 +55,7 @@ void drawAlipayBar(draw::Graphics& graphics, const PageContext& context)
     drawPictureAt(graphics, expression, p - 22 - expression.width(), 22);
 }
 
-void drawQqBar(draw::Graphics& graphics, const PageContext& context)
+void drawQqInputBar(draw::Graphics& graphics, const PageContext& context)
 {
     const int w = context.layers.input.width();
     const int h = context.layers.input.height();
@@ -72,47 +74,25 @@ void drawQqBar(draw::Graphics& graphics, const PageContext& context)
     }
 }
 
-// Page type 21: the QQ bar, strongly blurred and darkened behind the red-packet view.
-void drawBlurredQqBar(draw::Graphics& graphics, const PageContext& context)
+// The QQ bar, strongly blurred and darkened behind the red-packet view.
+void drawBlurredQqInputBar(draw::Graphics& graphics, const PageContext& context)
 {
     const int w = context.layers.input.width();
     const int h = context.layers.input.height();
     QImage bar = draw::createCanvasBitmap(w, h);
     {
         draw::Graphics barGraphics(bar);
-        drawQqBar(barGraphics, context);
+        drawQqInputBar(barGraphics, context);
     }
     const QImage small = draw::scaleImage(bar, kQqBlurScale);
     draw::drawImageRect(graphics, small, draw::makeRect(0, 0, w + 8, h + 8));
     draw::fillRect(graphics, draw::makeRect(0, 0, w + 1, h), draw::makeArgb(0x000000, 150));
 }
 
-} // namespace
 
 int qqButtonGap(int width)
 {
     return (width - 2 * kQqButtonMargin - kQqButtonCount * kQqButtonWidth) / (kQqButtonCount - 1);
-}
-
-void drawChatInputBar(draw::Graphics& graphics, const PageContext& context)
-{
-    graphics.resetTransform();
-    switch (context.pageType) {
-    case 1:
-        drawWeChatBar(graphics, context);
-        break;
-    case 16:
-        drawQqBar(graphics, context);
-        break;
-    case 21:
-        drawBlurredQqBar(graphics, context);
-        break;
-    case 17:
-        drawAlipayBar(graphics, context);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace kelvora::screen

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/form.h"
-#include "core/page_lists.h"
 #include "core/random.h"
 #include "core/status_bar_settings.h"
 #include "resources/font_table.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
 #include "screen/device.h"
+#include "screen/page_data.h"
 
 #include <QImage>
 
@@ -19,12 +19,15 @@ struct EmojiSets;
 
 namespace kelvora::screen {
 
+struct PageModule;
+
 struct PageContext {
     int pageType = 0;
+    const PageModule* module = nullptr; // the page type's module; null before the first choice
     DeviceModel device = DeviceModel::IPhone6;
     LayerSizes layers;
     const core::Form& form;
-    const core::PageLists& lists;
+    const PageDataStore& data; // the page families' lists
     const core::StatusBarSettings& statusBar;
     const resources::ResourceArchive& archive;  // the page archive
     const resources::PictureCache& pictures;     // decoded pictures of the page archive

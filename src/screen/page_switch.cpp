@@ -2,7 +2,7 @@
 #include "screen/page_switch.h"
 
 #include "screen/compose.h"
-#include "screen/page_table.h"
+#include "screen/page_module.h"
 #include "screen/status_bar_editor.h"
 #include "screen/status_bar_settings_io.h"
 
@@ -66,12 +66,12 @@ void loadBackgroundChoice(Workspace& workspace, int family)
     }
 }
 
-void clearPageLists(Workspace& workspace, const PageInfo& info)
+void clearPageLists(Workspace& workspace, const PageModule& module)
 {
-    if (info.clearLists)
-        info.clearLists(workspace);
-    if (info.listControl) {
-        const QString name = QString::fromUtf16(info.listControl);
+    if (module.clearLists)
+        module.clearLists(workspace);
+    if (module.listControl) {
+        const QString& name = *module.listControl;
         workspace.form.setItems(name, {});
         workspace.form.setSelectedIndex(name, -1);
     }
@@ -81,12 +81,12 @@ void clearPageLists(Workspace& workspace, const PageInfo& info)
 
 void savePage(Workspace& workspace)
 {
-    const PageInfo* info = pageInfo(workspace.pageType);
-    if (!info)
+    const PageModule* module = workspace.module();
+    if (!module)
         return;
-    clearPageLists(workspace, *info);
-    if (info->backgroundFamily != 0)
-        saveBackgroundChoice(workspace, info->backgroundFamily);
+    clearPageLists(workspace, *module);
+    if (module->background)
+        saveBackgroundChoice(workspace, module->background->family);
     saveStatusBarSettings(workspace.settings, workspace.statusBar);
     if (workspace.form.enabled(kDeviceComboName)) {
         workspace.settings.write(kConfigSection, kDeviceModelKey,
@@ -97,26 +97,26 @@ void savePage(Workspace& workspace)
 
 void setUpPage(Workspace& workspace, core::Prompter& prompter)
 {
-    const PageInfo* info = pageInfo(workspace.pageType);
-    if (!info)
+    const PageModule* module = workspace.module();
+    if (!module)
         return;
-    workspace.form.setSelectedIndex(kEditorTabs, info->editorTab);
-    if (info->subTab >= 0)
-        workspace.form.setSelectedIndex(kQqEditorTabs, info->subTab);
-    if (info->backgroundFamily != 0)
-        loadBackgroundChoice(workspace, info->backgroundFamily);
-    if (info->setUp)
-        info->setUp(workspace, prompter);
-    if (info->notice.text) {
-        prompter.warn(QString::fromUtf16(info->notice.text), QString::fromUtf16(info->notice.caption));
-    }
+    workspace.form.setSelectedIndex(kEditorTabs, module->editorTab);
+    if (module->subTab >= 0)
+        workspace.form.setSelectedIndex(kQqEditorTabs, module->subTab);
+    if (module->background)
+        loadBackgroundChoice(workspace, module->background->family);
+    if (module->setUp)
+        module->setUp(workspace, prompter);
+    if (module->notice.text)
+        prompter.warn(QString::fromUtf16(module->notice.text), QString::fromUtf16(module->notice.caption));
 }
 
 SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter)
 {
     if (n == workspace.pageType && n != 0)
         return SwitchOutcome::ShowEditor;
-    if (!pageInfo(n) || n == kQqPacketViewPageType) {
+    const PageModule* chosen = workspace.catalogue().find(n);
+    if (!chosen || !chosen->choosable) {
         prompter.error(QStringLiteral("未知参数-1(%1)").arg(n));
         return SwitchOutcome::Rejected;
     }
@@ -131,7 +131,7 @@ SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter)
     setUpPage(workspace, prompter);
     workspace.form.setSelectedIndex(kDeviceComboName, storedDeviceModel(workspace.settings));
     applyDeviceModel(workspace);
-    if (n == kCallScreenPageType)
+    if (chosen->usesWallpaper())
         prepareWallpaper(workspace, workspace.pictures().picture(kDefaultWallpaperPath));
     compose(workspace, ComposeMode::All);
     return SwitchOutcome::ShowEditor;

@@ -19,8 +19,8 @@ enum class SwitchOutcome {
 // Makes page type `n` current. The page already current only shows the editor. Otherwise the
 // current page (if any) is saved, `n` becomes current, the status bar is loaded or
 // randomised, the page is set up, the stored device model applied and everything composed.
-// Page types outside 1..28, and 21 (reached only from 16's editor), are rejected with the
-// error "未知参数-1(n)".
+// Page types the catalogue does not hold, and those reached only from another page's editor,
+// are rejected with the error "未知参数-1(n)".
 SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter);
 
 // Saves the current page into the settings store and writes config.ini (the store's own

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "core/form.h"
-#include "core/page_lists.h"
 #include "core/status_bar_settings.h"
 #include "screen/device.h"
+#include "screen/page_catalogue.h"
+#include "screen/page_data.h"
 #include "screen/workspace.h"
 
 #include <QByteArray>
@@ -25,7 +26,7 @@ struct Scene {
     DeviceModel device = DeviceModel::IPhone6;
     core::StatusBarSettings statusBar;
     QMap<QString, core::Control> controls; // by name
-    core::PageLists lists;
+    PageDataStore lists; // the lists of the families the scene holds
 
     bool operator==(const Scene&) const = default;
 };
@@ -35,7 +36,7 @@ Scene captureScene(const Workspace& workspace);
 
 // Makes the scene the workspace's page: page type, device model (the device combo box
 // selects it), status bar, controls (replacing all others), lists; sizes the layers and,
-// on the incoming-call screen, prepares the default wallpaper. Does not compose.
+// on a wallpaper page, prepares the default wallpaper. Does not compose.
 void applyScene(Workspace& workspace, const Scene& scene);
 
 // The scene as indented JSON. Each control lists only the fields that differ from a fresh
@@ -47,21 +48,13 @@ struct SceneParse {
     QString error; // one line naming the field, when scene is empty
 };
 
-// Reads a scene. Unknown fields are ignored; a field of the wrong type or out of range is an
+// Reads a scene of one of the catalogue's page types, with the lists of the catalogue's
+// families. Unknown fields are ignored; a field of the wrong type or out of range is an
 // error naming it ("statusBar.batteryLevel: expected an integer 0..100"). Missing fields
 // keep their defaults; only "pageType" is required.
-SceneParse parseScene(const QByteArray& json);
+SceneParse parseScene(const QByteArray& json, const PageCatalogue& catalogue);
 
 // parseScene of a file, refusing files larger than kMaxSceneBytes without reading them.
-SceneParse readSceneFile(const QString& path);
-
-// Page lists in scene files. Each page family that owns lists hands in how they are written
-// into and read from the scene's "lists" object, once at start-up (the page libraries sit
-// above this one). A reader returns a one-line error naming the bad field, and then leaves
-// the lists as they were.
-using SceneListsWriter = void (*)(const core::PageLists& lists, QJsonObject& object);
-using SceneListsReader = std::optional<QString> (*)(const QJsonObject& object, core::PageLists& lists,
-                                                    const QString& path);
-void registerSceneLists(SceneListsWriter writer, SceneListsReader reader);
+SceneParse readSceneFile(const QString& path, const PageCatalogue& catalogue);
 
 } // namespace kelvora::screen

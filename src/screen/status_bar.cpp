@@ -10,20 +10,6 @@
 
 namespace kelvora::screen {
 
-StatusBarVariant statusBarVariant(int pageType)
-{
-    switch (pageType) {
-    case 3:
-    case 4:
-    case 15:
-    case 18:
-    case 28:
-        return StatusBarVariant::Black;
-    default:
-        return StatusBarVariant::White;
-    }
-}
-
 void drawStatusBar(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant)
 {
     if (context.statusBar.style == 1)

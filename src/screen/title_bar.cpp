@@ -1,102 +1,45 @@
-// Title bar: the base picture by page type, the group that draws on it, and its texts.
+// Title bar: the base picture the page module names, its drawer, and the texts of the bars.
 #include "screen/title_bar.h"
 
 #include "draw/canvas_bitmaps.h"
 #include "draw/colour.h"
 #include "draw/emoji_markup.h"
 #include "draw/text.h"
-#include "screen/title_bar_groups.h"
+#include "screen/page_module.h"
+#include "screen/title_bar_canvas.h"
 
 namespace kelvora::screen {
 
 namespace {
 
-QImage basePicture(const PageContext& context, int page, const QImage& wallpaperTop)
+QImage basePicture(const PageContext& context, const TitleBar& bar, const QImage& wallpaperTop)
 {
-    const QSize bars = context.layers.bars;
-    if (page == 22)
+    const QSize layer = context.layers.bars;
+    switch (bar.base) {
+    case TitleBarBase::Wallpaper:
         return wallpaperTop.copy();
-    if (titleBarOnBlankPicture(page))
-        return draw::createCanvasBitmap(bars.width(), bars.height() + 10);
-    return context.pictures.picture(titleBarPicturePath(page, context.device));
-}
-
-void drawGroup(title_bar::Canvas& canvas, int page)
-{
-    switch (page) {
-    case 1:
-        title_bar::drawWeChatChat(canvas);
-        break;
-    case 16:
-        title_bar::drawQqChat(canvas);
-        break;
-    case 19:
-    case 20:
-        title_bar::drawQqRedPacketYear(canvas);
-        break;
-    case 3:
-    case 4:
-    case 15:
-    case 17:
-    case 18:
-        title_bar::drawLightBar(canvas, page);
-        break;
-    case 9:
-    case 23:
-    case 26:
-        title_bar::drawWalletBar(canvas, page);
-        break;
-    case 24:
-    case 25:
-        title_bar::drawRedPacketBar(canvas, page);
-        break;
-    case 27:
-        title_bar::drawWeChatTop(canvas);
-        break;
-    case 28:
-        title_bar::drawWhiteTop(canvas);
-        break;
-    default: // the stored picture (or the wallpaper piece) is the whole bar
+    case TitleBarBase::Blank:
+        return draw::createCanvasBitmap(layer.width(), layer.height() + 10);
+    case TitleBarBase::Stored:
         break;
     }
+    return context.pictures.picture(titleBarPicturePath(bar.pictureNumber, context.device));
 }
 
 } // namespace
 
-int titleBarPageType(int pageType)
-{
-    return pageType == 21 ? 16 : pageType;
-}
-
-bool titleBarOnBlankPicture(int pageType)
-{
-    switch (pageType) {
-    case 3:
-    case 4:
-    case 15:
-    case 17:
-    case 18:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString titleBarPicturePath(int pageType, DeviceModel device)
+QString titleBarPicturePath(int pictureNumber, DeviceModel device)
 {
     const int n = device == DeviceModel::IPhone6 ? 2 : 1;
-    return QStringLiteral("Header\\%1_%2.PNG").arg(titleBarPageType(pageType)).arg(n);
+    return QStringLiteral("Header\\%1_%2.PNG").arg(pictureNumber).arg(n);
 }
 
 QImage buildTitleBar(const PageContext& context, const QImage& wallpaperTop)
 {
-    const int page = titleBarPageType(context.pageType);
-    QImage bar = basePicture(context, page, wallpaperTop);
+    if (!context.module)
+        return {};
+    const TitleBar& spec = context.module->titleBar;
+    QImage bar = basePicture(context, spec, wallpaperTop);
     if (bar.isNull())
         return bar;
     {
@@ -106,22 +49,12 @@ QImage buildTitleBar(const PageContext& context, const QImage& wallpaperTop)
         format.alignment = draw::StringAlignment::Center;
         title_bar::Canvas canvas{graphics, context, format, context.layers.bars.width(),
                                  context.layers.bars.height()};
-        drawGroup(canvas, page);
+        if (spec.draw)
+            spec.draw(canvas);
     }
-    if (context.pageType == 21)
-        return draw::scaleImage(bar, kRedPacketViewBarScale);
+    if (spec.shrink > 0)
+        return draw::scaleImage(bar, spec.shrink);
     return bar;
-}
-
-QString weChatUnreadTitle(const core::Form& form)
-{
-    const QString title = QStringLiteral("微信");
-    const int count = form.number(QStringLiteral("编辑框11"));
-    if (count <= 0)
-        return title;
-    if (count == 999)
-        return title + QStringLiteral("(999+)");
-    return title + QLatin1Char('(') + form.text(QStringLiteral("编辑框11")) + QLatin1Char(')');
 }
 
 QString qqUnreadCount(const core::Form& form)
@@ -157,14 +90,15 @@ void Canvas::drawRichTitle(const QString& text, const draw::Font& font, int y, b
 {
     static const draw::EmojiSets kNoPictures;
     const draw::EmojiSets& sets = context.emoji ? *context.emoji : kNoPictures;
+    const draw::EmojiSet emojiSet = context.module ? context.module->emojiSet : draw::EmojiSet::Weixin;
     const draw::RectF measured =
-        draw::measureText(draw::stripEmojiTags(text, context.pageType), font, format, draw::RectF{}).bounds;
+        draw::measureText(draw::stripEmojiTags(text, emojiSet), font, format, draw::RectF{}).bounds;
     const draw::RectF box =
         draw::makeRect(draw::truncatePixel(width / 2.0f - measured.width / 2), y,
                        draw::truncatePixel(measured.width + 2), draw::truncatePixel(measured.height));
     draw::drawRichText(graphics, text, font, format, draw::makeArgb(0xFFFFFF), box,
                        singleLine ? draw::RichTextMode::SingleLine : draw::RichTextMode::MultiLine, sets,
-                       context.pageType);
+                       emojiSet);
 }
 
 } // namespace title_bar

@@ -1,12 +1,12 @@
-// Title bars drawn as coloured bands on blank pictures: the light Alipay bars (3, 4, 15, 17,
-// 18), the blue QQ wallet bars (9, 23, 26), the red QQ red-packet bars (24, 25), and the
-// stretched WeChat top (27) and white top (28).
+// Title bars drawn as coloured bands on blank pictures: the light Alipay bars (bill details,
+// bill list, the Alipay chat), the blue QQ wallet bars, the red QQ red-packet bars, and the
+// stretched WeChat top and the white top.
 #include "draw/canvas_pictures.h"
 #include "draw/canvas_shapes.h"
 #include "draw/colour.h"
 #include "draw/text.h"
 #include "screen/title_bar.h"
-#include "screen/title_bar_groups.h"
+#include "screen/title_bar_canvas.h"
 
 namespace kelvora::screen::title_bar {
 
@@ -37,11 +37,12 @@ int bandMiddle(const Canvas& canvas)
     return draw::truncatePixel(43 + (canvas.height - 43) / 2.0f);
 }
 
-} // namespace
+enum class LightBar { BillDetail, BillList, AlipayChat };
 
-void drawLightBar(Canvas& canvas, int page)
+void drawLightBar(Canvas& canvas, LightBar kind)
 {
-    const bool alipayChat = page == 17;
+    const bool alipayChat = kind == LightBar::AlipayChat;
+    const bool billList = kind == LightBar::BillList;
     const int w = canvas.width;
     const int h = canvas.height;
     canvas.format.lineAlignment = draw::StringAlignment::Center;
@@ -58,10 +59,10 @@ void drawLightBar(Canvas& canvas, int page)
     if (alipayChat)
         drawText(canvas, alipayFriendsTitle(canvas.context.form), side, kWhite, besideArrow);
     else
-        drawText(canvas, page == 15 ? QStringLiteral("生活") : QStringLiteral("返回"), side, kOrange,
+        drawText(canvas, billList ? QStringLiteral("生活") : QStringLiteral("返回"), side, kOrange,
                  besideArrow);
 
-    if (page == 15) {
+    if (billList) {
         canvas.format.alignment = draw::StringAlignment::Far;
         drawText(canvas, QStringLiteral("筛选"), side, kOrange, draw::makeRect(0, 67, w - 20, hb));
     } else if (alipayChat) {
@@ -82,9 +83,8 @@ void drawLightBar(Canvas& canvas, int page)
                    static_cast<float>(w), static_cast<float>(h - 1));
 }
 
-void drawWalletBar(Canvas& canvas, int page)
+void drawWalletBar(Canvas& canvas, bool bill)
 {
-    const bool bill = page == 9;
     const int w = canvas.width;
     const int y = bandMiddle(canvas);
     fillBand(canvas, draw::makeArgb(0xF5B712)); // red 18, green 183, blue 245
@@ -105,9 +105,8 @@ void drawWalletBar(Canvas& canvas, int page)
     drawPicture(canvas, plus, w - 64, y - plus.height() / 2.0f);
 }
 
-void drawRedPacketBar(Canvas& canvas, int page)
+void drawRedPacketBar(Canvas& canvas, bool detail)
 {
-    const bool detail = page == 24;
     const int w = canvas.width;
     const int y = bandMiddle(canvas);
     fillBand(canvas, draw::makeArgb(0x503ACF));
@@ -129,6 +128,43 @@ void drawRedPacketBar(Canvas& canvas, int page)
     canvas.format.alignment = draw::StringAlignment::Center;
     drawText(canvas, detail ? QStringLiteral("QQ红包") : QStringLiteral("红包记录"), canvas.font(5, 35),
              kWhite, draw::makeRect(0, y, w, 0));
+}
+
+} // namespace
+
+void drawBillDetailBar(Canvas& canvas)
+{
+    drawLightBar(canvas, LightBar::BillDetail);
+}
+
+void drawBillListBar(Canvas& canvas)
+{
+    drawLightBar(canvas, LightBar::BillList);
+}
+
+void drawAlipayChatBar(Canvas& canvas)
+{
+    drawLightBar(canvas, LightBar::AlipayChat);
+}
+
+void drawWalletBillBar(Canvas& canvas)
+{
+    drawWalletBar(canvas, true);
+}
+
+void drawWalletAccountBar(Canvas& canvas)
+{
+    drawWalletBar(canvas, false);
+}
+
+void drawRedPacketDetailBar(Canvas& canvas)
+{
+    drawRedPacketBar(canvas, true);
+}
+
+void drawRedPacketRecordsBar(Canvas& canvas)
+{
+    drawRedPacketBar(canvas, false);
 }
 
 void drawWeChatTop(Canvas& canvas)

@@ -1,11 +1,11 @@
-// Title bars of the chat pages drawn over their stored pictures: WeChat (1), QQ (16, 21) and
-// the QQ red-packet pages with a year (19, 20).
+// Title bars of the chat pages drawn over their stored pictures: QQ, and the QQ red-packet
+// pages with a year.
 #include "draw/canvas_pictures.h"
 #include "draw/colour.h"
 #include "draw/nudge.h"
 #include "draw/text.h"
 #include "screen/title_bar.h"
-#include "screen/title_bar_groups.h"
+#include "screen/title_bar_canvas.h"
 
 namespace kelvora::screen::title_bar {
 
@@ -19,25 +19,6 @@ void drawAt(Canvas& canvas, const QString& text, const draw::Font& font, float x
 }
 
 } // namespace
-
-void drawWeChatChat(Canvas& canvas)
-{
-    const core::Form& form = canvas.context.form;
-    canvas.format.alignment = draw::StringAlignment::Near;
-
-    // The title and the unread line at y = 62, the chat-kind icon at y = 37.
-    draw::nudgeTransform(canvas.graphics, 20);
-    canvas.drawRichTitle(form.text(QStringLiteral("编辑框78")), canvas.font(1, 37), 0, false);
-
-    draw::nudgeTransform(canvas.graphics, 21);
-    drawAt(canvas, weChatUnreadTitle(form), canvas.font(1, 32), 55, 0);
-
-    draw::nudgeTransform(canvas.graphics, 22);
-    const bool single = form.checked(QStringLiteral("单选_1_单聊"));
-    const QImage icon =
-        canvas.picture(single ? QStringLiteral("1\\danliao.png") : QStringLiteral("1\\qunliao.png"));
-    draw::drawImageAt(canvas.graphics, icon, draw::makeRect(canvas.width - icon.width(), 0, 0, 0), false);
-}
 
 void drawQqChat(Canvas& canvas)
 {

@@ -3,7 +3,7 @@
 
 #include "draw/canvas_bitmaps.h"
 #include "draw/emoji_markup.h"
-#include "screen/page_table.h"
+#include "screen/page_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +20,19 @@ Layers makeLayers(const LayerSizes& sizes)
     return {make(sizes.bars), make(sizes.page), make(sizes.input)};
 }
 
-Workspace::Workspace(std::unique_ptr<core::Clock> clock, std::uint64_t seed)
-    : random(seed), clock_(std::move(clock)), archive_(std::make_unique<resources::ResourceArchive>()),
+Workspace::Workspace(PageCatalogue catalogue, std::unique_ptr<core::Clock> clock, std::uint64_t seed)
+    : random(seed), catalogue_(std::move(catalogue)), clock_(std::move(clock)),
+      archive_(std::make_unique<resources::ResourceArchive>()),
       pictures_(std::make_unique<resources::PictureCache>(*archive_)),
       emoji_(std::make_unique<draw::EmojiSets>(draw::EmojiSets::load(*pictures_)))
 {
+    addMissingPageData();
+}
+
+void Workspace::addMissingPageData()
+{
+    for (const PageDataKind* kind : catalogue_.dataKinds())
+        data.get(*kind);
 }
 
 Workspace::~Workspace() = default;
@@ -44,10 +52,11 @@ PageContext Workspace::context()
 {
     return PageContext{
         .pageType = pageType,
+        .module = module(),
         .device = device,
         .layers = layerSizes,
         .form = form,
-        .lists = lists,
+        .data = data,
         .statusBar = statusBar,
         .archive = *archive_,
         .pictures = *pictures_,
@@ -61,11 +70,14 @@ PageContext Workspace::context()
 void resizeLayers(Workspace& workspace, bool barsKnown)
 {
     LayerSizes sizes;
+    // Before the first choice the layers have a module's default sizes.
+    static const PageModule kNoPage;
+    const PageModule& module = workspace.module() ? *workspace.module() : kNoPage;
     if (!workspace.designSize.isEmpty()) {
-        sizes = layerSizes(workspace.pageType, workspace.device);
+        sizes = layerSizes(module.barsHeight, module.inputBar.height, workspace.device);
         // Without a device choice the bars get no height of their own and the page takes it
-        // (the incoming-call screen keeps its fixed 45).
-        if (!barsKnown && workspace.pageType != kCallScreenPageType) {
+        // (the wallpaper page keeps its fixed bars).
+        if (!barsKnown && !module.usesWallpaper()) {
             sizes.page.rheight() += sizes.bars.height();
             sizes.bars.setHeight(0);
         }
@@ -91,7 +103,7 @@ std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error)
             *error = reason;
         return nullptr;
     };
-    auto workspace = std::make_unique<Workspace>(std::move(setup.clock), setup.seed);
+    auto workspace = std::make_unique<Workspace>(std::move(setup.catalogue), std::move(setup.clock), setup.seed);
     const QDir data(setup.dataDirectory);
 
     QString fontError;

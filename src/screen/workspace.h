@@ -1,12 +1,11 @@
 // Workspace: the state of the running program that every page, editor handler and export
-// reads: page type, device model, controls, page lists, status bar, settings, the page
-// archive with its decoded pictures, fonts, emoji, the random source, the clock and the three
-// drawing layers.
+// reads: the page modules, page type, device model, controls, page lists, status bar,
+// settings, the page archive with its decoded pictures, fonts, emoji, the random source, the
+// clock and the three drawing layers.
 #pragma once
 
 #include "core/clock.h"
 #include "core/form.h"
-#include "core/page_lists.h"
 #include "core/random.h"
 #include "core/settings_store.h"
 #include "core/status_bar_settings.h"
@@ -15,7 +14,9 @@
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
 #include "screen/device.h"
+#include "screen/page_catalogue.h"
 #include "screen/page_context.h"
+#include "screen/page_data.h"
 
 #include <QImage>
 #include <QSize>
@@ -46,7 +47,10 @@ inline const QString kDefaultWallpaperPath = QStringLiteral("22\\systemBack.jpg"
 
 class Workspace {
 public:
-    explicit Workspace(std::unique_ptr<core::Clock> clock = std::make_unique<core::SystemClock>(),
+    // The workspace offers the pages of `catalogue`; it holds empty lists for each of their
+    // families from the start.
+    explicit Workspace(PageCatalogue catalogue,
+                       std::unique_ptr<core::Clock> clock = std::make_unique<core::SystemClock>(),
                        std::uint64_t seed = 1);
     ~Workspace();
     Workspace(const Workspace&) = delete;
@@ -65,6 +69,12 @@ public:
     const core::Clock& clock() const { return *clock_; }
     void setClock(std::unique_ptr<core::Clock> clock) { clock_ = std::move(clock); }
 
+    const PageCatalogue& catalogue() const { return catalogue_; }
+    // The current page type's module; null before the first choice.
+    const PageModule* module() const { return catalogue_.find(pageType); }
+    // Makes sure every family of the catalogue has its (empty) lists in `data`.
+    void addMissingPageData();
+
     // What a renderer reads. The scroll position is the "Scroll" control's value.
     PageContext context();
 
@@ -82,12 +92,13 @@ public:
     core::Form form;            // the main editor's controls
     core::Form statusBarWindow; // the status-bar settings window's controls: its names
                                 // ("组合框1", …) repeat names of the main editor
-    core::PageLists lists;
+    PageDataStore data; // each page family's lists
     core::StatusBarSettings statusBar;
     core::SettingsStore settings;
     core::Random random;
 
 private:
+    PageCatalogue catalogue_;
     std::unique_ptr<core::Clock> clock_;
     std::unique_ptr<resources::ResourceArchive> archive_;
     std::unique_ptr<resources::PictureCache> pictures_;
@@ -95,10 +106,10 @@ private:
     resources::FontTable fonts_;
 };
 
-// Re-creates the layers for the workspace's page type and `designSize`: L1 128 high (45 on
-// the incoming-call screen; 0 when `barsKnown` is false, which is what a device combo box
-// without a selection leaves), L3 by the page's input bar, L2 the rest. Heights below 0
-// count as 0 (no layer).
+// Re-creates the layers for the workspace's page module and `designSize`: L1 as high as the
+// module's bars (0 when `barsKnown` is false, which is what a device combo box without a
+// selection leaves, except on a wallpaper page, whose bars keep their height), L3 by the
+// page's input bar, L2 the rest. Heights below 0 count as 0 (no layer).
 void resizeLayers(Workspace& workspace, bool barsKnown = true);
 
 // Cuts `picture` into the incoming-call screen's two background pieces for the current
@@ -109,6 +120,7 @@ struct WorkspaceSetup {
     QString dataDirectory; // share/kelvora: page.rdb and fonts/
     std::unique_ptr<core::Clock> clock = std::make_unique<core::SystemClock>();
     std::uint64_t seed = 1;
+    PageCatalogue catalogue; // the pages the workspace offers
 };
 
 // A workspace over the program's installed data: fonts from <data>/fonts and the page archive

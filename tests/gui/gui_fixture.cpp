@@ -4,7 +4,7 @@
 #include "app/home_page.h"
 #include "app/main_form.h"
 #include "app/preview_box.h"
-#include "pages/register_pages.h"
+#include "pages/page_list.h"
 #include "resources/data_paths.h"
 
 #include <QDateTime>
@@ -15,15 +15,10 @@ namespace kelvora::test {
 
 void ShellTest::SetUp()
 {
-    static const bool registered = [] {
-        pages::registerPages();
-        return true;
-    }();
-    (void)registered;
-
     ASSERT_TRUE(folder.isValid());
     screen::WorkspaceSetup setup;
     setup.dataDirectory = resources::dataDirectory();
+    setup.catalogue = pages::pageCatalogue();
     setup.clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2017, 8, 9), QTime(9, 41)));
     setup.seed = 7;
     QString error;

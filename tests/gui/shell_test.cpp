@@ -1,6 +1,7 @@
 // The shell: choosing a screen through the bridge, choosing it again, the editor before any
 // screen, the exit question, the bar.
 #include "gui_fixture.h"
+#include "pages/chat/wechat/wechat_lists.h"
 
 #include "app/home_bridge.h"
 #include "app/home_page.h"
@@ -38,7 +39,7 @@ TEST_F(ShellTest, BridgeSwitchSetsUpThePageComposesItAndShowsTheEditor)
     EXPECT_FALSE(shell->homePage().isVisible());
     EXPECT_EQ(shell->navBar().selected(), app::kNavEditor);
     // The sample transcript of the page set-up, in the list view and in the layers.
-    EXPECT_EQ(workspace->lists.weChatItems.size(), 4u);
+    EXPECT_EQ(pages::weChatLists(*workspace).items.size(), 4u);
     EXPECT_EQ(itemRows(*shell), 4);
     EXPECT_EQ(workspace->layers.page.size(), QSize(750, 1106));
     const QImage shown = preview();
@@ -52,14 +53,14 @@ TEST_F(ShellTest, BridgeSwitchSetsUpThePageComposesItAndShowsTheEditor)
 TEST_F(ShellTest, ChoosingTheCurrentPageAgainChangesNothing)
 {
     choosePage(1);
-    workspace->lists.weChatItems.pop_back();
-    const auto items = workspace->lists.weChatItems;
+    pages::weChatLists(*workspace).items.pop_back();
+    const auto items = pages::weChatLists(*workspace).items;
     const QString configPath = workspace->settings.path();
 
     shell->click(app::kNavHome);
     choosePage(1);
 
-    EXPECT_EQ(workspace->lists.weChatItems, items);
+    EXPECT_EQ(pages::weChatLists(*workspace).items, items);
     EXPECT_EQ(itemRows(*shell), 4); // the list view was not rebuilt either
     EXPECT_FALSE(QFileInfo::exists(configPath)) << "the page was saved";
     EXPECT_TRUE(shell->mainForm().isVisible());
@@ -83,13 +84,13 @@ TEST_F(ShellTest, AnsweringNoToTheExitQuestionKeepsEverything)
 {
     choosePage(1);
     QSignalSpy exits(shell.get(), &app::ShellWindow::exitConfirmed);
-    const auto items = workspace->lists.weChatItems;
+    const auto items = pages::weChatLists(*workspace).items;
 
     prompter.answers = {false};
     EXPECT_FALSE(shell->close());
     EXPECT_TRUE(shell->isVisible());
     EXPECT_EQ(exits.count(), 0);
-    EXPECT_EQ(workspace->lists.weChatItems, items);
+    EXPECT_EQ(pages::weChatLists(*workspace).items, items);
     EXPECT_EQ(prompter.messages.back().text, app::kExitQuestion);
     EXPECT_EQ(prompter.messages.back().icon, core::PromptIcon::Question);
 

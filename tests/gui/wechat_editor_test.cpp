@@ -1,6 +1,7 @@
 // The WeChat editor tab through its buttons: items added, inserted and deleted change the list
 // view and the preview; the first showing's hints; emoji from the picker.
 #include "gui_fixture.h"
+#include "pages/chat/wechat/wechat_lists.h"
 
 #include "app/editor_windows.h"
 #include "app/emoji_picker_window.h"
@@ -53,7 +54,7 @@ TEST_F(WeChatEditorTest, SendInsertAndDeleteChangeTheListViewAndThePreview)
     send(QStringLiteral("inserted"), QStringLiteral("按钮20"));
     ASSERT_EQ(list()->topLevelItemCount(), 6);
     EXPECT_EQ(rowText(1), QStringLiteral("inserted"));
-    EXPECT_EQ(workspace->lists.weChatItems.at(1).text, QStringLiteral("inserted"));
+    EXPECT_EQ(pages::weChatLists(*workspace).items.at(1).text, QStringLiteral("inserted"));
     EXPECT_NE(preview(), before);
 
     // Deleted in "设置Item", opened by a right click on the selected row.
@@ -69,7 +70,7 @@ TEST_F(WeChatEditorTest, SendInsertAndDeleteChangeTheListViewAndThePreview)
     QTRY_COMPARE(shell->mainForm().windows().itemEditor(), nullptr);
     EXPECT_TRUE(shell->isEnabled());
     ASSERT_EQ(list()->topLevelItemCount(), 5);
-    EXPECT_EQ(rowText(1), workspace->lists.weChatItems.at(1).text);
+    EXPECT_EQ(rowText(1), pages::weChatLists(*workspace).items.at(1).text);
     EXPECT_NE(rowText(1), QStringLiteral("inserted"));
     EXPECT_NE(preview(), before);
 }

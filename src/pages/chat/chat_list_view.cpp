@@ -2,7 +2,7 @@
 #include "pages/chat/chat_list_view.h"
 
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_controls.h"
 
 namespace kelvora::pages {
 
@@ -28,7 +28,7 @@ QStringList listViewCells(const QString& row, int columns)
     return cells;
 }
 
-QString weChatListRow(const core::ChatItem& item, const core::Form& form)
+QString weChatListRow(const ChatItem& item, const core::Form& form)
 {
     const QStringList names = form.items(wechat::kUserList);
     const QString sender = item.sender >= 1 && item.sender <= names.size() ? names.at(item.sender - 1) : QString();
@@ -45,15 +45,15 @@ QString weChatRebuiltCountText(int count)
     return QStringLiteral("共 %1 条记录。(选择项目点击右键可继续编辑)").arg(count);
 }
 
-void rebuildWeChatList(core::Form& form, const core::PageLists& lists)
+void rebuildWeChatList(core::Form& form, const std::vector<ChatItem>& items)
 {
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(lists.weChatItems.size()));
-    for (const core::ChatItem& item : lists.weChatItems)
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const ChatItem& item : items)
         rows.append(weChatListRow(item, form));
     form.setItems(wechat::kItemList, rows);
     form.setSelectedIndex(wechat::kItemList, -1);
-    form.setText(wechat::kCountLabel, weChatRebuiltCountText(static_cast<int>(lists.weChatItems.size())));
+    form.setText(wechat::kCountLabel, weChatRebuiltCountText(static_cast<int>(items.size())));
 }
 
 } // namespace kelvora::pages

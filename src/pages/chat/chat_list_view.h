@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/form.h"
-#include "core/page_lists.h"
+#include "pages/chat/chat_records.h"
+
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,7 @@ QStringList listViewCells(const QString& row, int columns);
 
 // The WeChat transcript's list view "超级列表框1": kind name, the sender's name as the user
 // list "列表框1" shows it, the item's text.
-QString weChatListRow(const core::ChatItem& item, const core::Form& form);
+QString weChatListRow(const ChatItem& item, const core::Form& form);
 
 // "共 N 条聊天记录。": the count label after an item is added.
 QString weChatAddedCountText(int count);
@@ -29,6 +31,6 @@ QString weChatRebuiltCountText(int count);
 
 // Clears the list view and adds one row per item; sets the count label to the rebuilt text.
 // The selection is cleared.
-void rebuildWeChatList(core::Form& form, const core::PageLists& lists);
+void rebuildWeChatList(core::Form& form, const std::vector<ChatItem>& items);
 
 } // namespace kelvora::pages

@@ -53,12 +53,12 @@ struct Measured {
 
 class Memo {
 public:
-    draw::RectF measure(const QString& text, int pageType, const draw::Font& font, const draw::StringFormat& format,
+    draw::RectF measure(const QString& text, draw::EmojiSet set, const draw::Font& font, const draw::StringFormat& format,
                         const draw::RectF& layout)
     {
         const resources::FontFamily* family = font.family;
         const Key key{text,
-                      draw::emojiSetSize(pageType),
+                      draw::emojiSetSize(set),
                       family ? family->regular.get() : nullptr,
                       family ? family->bold.get() : nullptr,
                       font.fallbacks,
@@ -75,7 +75,7 @@ public:
         // Measured outside the lock: another thread may measure the same text meanwhile, to
         // the same answer.
         Measured measured;
-        measured.box = draw::measureText(draw::stripEmojiTags(text, pageType), font, format, layout).bounds;
+        measured.box = draw::measureText(draw::stripEmojiTags(text, set), font, format, layout).bounds;
         if (family) {
             measured.regular = family->regular;
             measured.bold = family->bold;
@@ -95,11 +95,11 @@ private:
 
 } // namespace
 
-draw::RectF measureChatText(const QString& text, int pageType, const draw::Font& font,
+draw::RectF measureChatText(const QString& text, draw::EmojiSet set, const draw::Font& font,
                             const draw::StringFormat& format, const draw::RectF& layout)
 {
     static Memo memo;
-    return memo.measure(text, pageType, font, format, layout);
+    return memo.measure(text, set, font, format, layout);
 }
 
 } // namespace kelvora::pages

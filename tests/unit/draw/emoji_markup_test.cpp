@@ -19,8 +19,8 @@ namespace {
 using test::textFont;
 
 constexpr QRgb kGreen = 0xFF00FF00;
-constexpr int kWeChat = 1;
-constexpr int kQq = 16;
+constexpr EmojiSet kWeChat = EmojiSet::Weixin;
+constexpr EmojiSet kQq = EmojiSet::Qq;
 
 const StringFormat kWrap{};
 
@@ -62,7 +62,7 @@ int letterPixels(const QImage& image)
 TEST(EmojiMarkup, OnlyWholeTagsOfThePagesSetBecomePlaceholders)
 {
     struct Case {
-        int pageType;
+        EmojiSet set;
         QString text;
         QString stripped;
     };
@@ -77,11 +77,11 @@ TEST(EmojiMarkup, OnlyWholeTagsOfThePagesSetBecomePlaceholders)
         {kWeChat, QStringLiteral("</emoji/05/>"), QStringLiteral("</emoji/05/>")},
         {kWeChat, QStringLiteral("</emoji/</emoji/7/>"), QStringLiteral("</emoji/宇i")},
         {kQq, QStringLiteral("</qq/154/></qq/155/>"), QStringLiteral("宇i</qq/155/>")},
-        {21, QStringLiteral("</qq/2/></emoji/2/>"), QStringLiteral("宇i</emoji/2/>")},
-        {17, QStringLiteral("</zfb/115/></zfb/116/>"), QStringLiteral("宇i</zfb/116/>")},
+        {kQq, QStringLiteral("</qq/2/></emoji/2/>"), QStringLiteral("宇i</emoji/2/>")},
+        {EmojiSet::Zfb, QStringLiteral("</zfb/115/></zfb/116/>"), QStringLiteral("宇i</zfb/116/>")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(stripEmojiTags(c.text, c.pageType), c.stripped) << c.text.toStdString();
+        EXPECT_EQ(stripEmojiTags(c.text, c.set), c.stripped) << c.text.toStdString();
 
     EXPECT_EQ(emojiTag(QStringLiteral("qq"), 61), QStringLiteral("</qq/61/>"));
 }
@@ -116,9 +116,11 @@ TEST(EmojiMarkup, LoadsEverySetInNumberOrderWithGapsForMissingPictures)
     EXPECT_TRUE(sets.weixin[0].isNull());
     EXPECT_FALSE(sets.weixin[1].isNull());
     EXPECT_FALSE(sets.qq[153].isNull());
-    EXPECT_EQ(&emojiPictures(sets, 21), &sets.qq);
-    EXPECT_EQ(&emojiPictures(sets, 17), &sets.zfb);
-    EXPECT_EQ(&emojiPictures(sets, 3), &sets.weixin);
+    EXPECT_EQ(&emojiPictures(sets, EmojiSet::Qq), &sets.qq);
+    EXPECT_EQ(&emojiPictures(sets, EmojiSet::Zfb), &sets.zfb);
+    EXPECT_EQ(&emojiPictures(sets, EmojiSet::Weixin), &sets.weixin);
+    EXPECT_EQ(emojiSetName(EmojiSet::Weixin), QStringLiteral("emoji"));
+    EXPECT_EQ(emojiSetName(EmojiSet::Zfb), QStringLiteral("zfb"));
 }
 
 TEST(EmojiRichText, PictureFollowsTheTextAsTallAsTheLine)
@@ -234,44 +236,26 @@ TEST(EmojiRichText, PlacingStopsWhereThePlaceholderCannotBeShown)
     EXPECT_EQ(single.placements.size(), 1u);
 }
 
-TEST(EmojiPicker, TargetEditBoxesByPageType)
+TEST(EmojiPicker, TargetRowsAreTriedInOrderAndNeedTheirCondition)
 {
     using W = EmojiWindow;
+    const QString message = QStringLiteral("message");
+    const QString text = QStringLiteral("text");
+    const QString notice = QStringLiteral("notice");
+    const EmojiTarget rows[] = {
+        {1, W::Main, &message},
+        {5, W::ItemEditor, &text, EmojiTargetCondition::ItemGroup2Visible},
+        {5, W::ItemEditor, &notice, EmojiTargetCondition::ItemGroup7Visible},
+    };
     const EmojiTargetWindows none;
     const EmojiTargetWindows all{true, true, true};
     const EmojiTargetWindows group7{false, false, true};
-    struct Case {
-        int pageType;
-        int target;
-        EmojiTargetWindows windows;
-        std::optional<EmojiTargetField> field;
-    };
-    const Case cases[] = {
-        {1, 1, none, EmojiTargetField{W::Main, QStringLiteral("编辑框2")}},
-        {1, 2, none, EmojiTargetField{W::Main, QStringLiteral("编辑框10")}},
-        {1, 3, none, std::nullopt},
-        {1, 3, all, EmojiTargetField{W::UserEditor, QStringLiteral("编辑框10")}},
-        {1, 4, none, EmojiTargetField{W::Main, QStringLiteral("编辑框68")}},
-        {1, 5, all, EmojiTargetField{W::ItemEditor, QStringLiteral("编辑框1")}},
-        {1, 5, group7, EmojiTargetField{W::ItemEditor, QStringLiteral("编辑框6")}},
-        {1, 5, none, std::nullopt},
-        {16, 1, none, EmojiTargetField{W::Main, QStringLiteral("编辑框72")}},
-        {16, 2, none, EmojiTargetField{W::Main, QStringLiteral("编辑框69")}},
-        {16, 3, none, EmojiTargetField{W::Main, QStringLiteral("编辑框75")}},
-        {16, 4, all, std::nullopt},
-        {17, 1, none, EmojiTargetField{W::Main, QStringLiteral("编辑框117")}},
-        {17, 2, none, EmojiTargetField{W::Main, QStringLiteral("编辑框1")}},
-        {17, 3, all, std::nullopt},
-        {21, 1, all, std::nullopt},
-        {2, 1, all, std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(emojiTargetControl(c.pageType, c.target, c.windows), c.field)
-            << c.pageType << "/" << c.target;
-
-    EXPECT_EQ(emojiPickerSetName(17), QStringLiteral("zfb"));
-    EXPECT_EQ(emojiPickerSetName(16), QStringLiteral("qq"));
-    EXPECT_EQ(emojiPickerSetName(21), QStringLiteral("emoji"));
+    EXPECT_EQ(emojiTargetControl(rows, 1, none), (EmojiTargetField{W::Main, message}));
+    EXPECT_EQ(emojiTargetControl(rows, 5, all), (EmojiTargetField{W::ItemEditor, text}));
+    EXPECT_EQ(emojiTargetControl(rows, 5, group7), (EmojiTargetField{W::ItemEditor, notice}));
+    EXPECT_EQ(emojiTargetControl(rows, 5, none), std::nullopt);
+    EXPECT_EQ(emojiTargetControl(rows, 2, all), std::nullopt);
+    EXPECT_EQ(emojiTargetControl({}, 1, all), std::nullopt);
 }
 
 TEST(EmojiPicker, TagReplacesTheSelection)

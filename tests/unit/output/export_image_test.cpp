@@ -12,11 +12,11 @@
 namespace kelvora::output {
 namespace {
 
-using screen::fixture::ScopedPageHooks;
 
-std::unique_ptr<screen::Workspace> pageOnDevice(int page, int device, const QByteArray& archive = {})
+std::unique_ptr<screen::Workspace> pageOnDevice(int page, int device, const QByteArray& archive = {},
+                                                screen::PageCatalogue catalogue = screen::fixture::programPages())
 {
-    auto ws = screen::fixture::makeWorkspace(archive);
+    auto ws = screen::fixture::makeWorkspace(archive, std::move(catalogue));
     ws->pageType = page;
     ws->form.setSelectedIndex(screen::kDeviceComboName, device);
     screen::applyDeviceModel(*ws);
@@ -62,8 +62,9 @@ int drawRedPixel(draw::Graphics& graphics, const screen::PageContext&)
 
 TEST(ExportImage, PureRedStaysInTheExportButNotInThePreview)
 {
-    ScopedPageHooks red(27, {drawRedPixel});
-    auto ws = pageOnDevice(27, 2);
+    screen::fixture::TestPages pages;
+    pages.replace(27, {drawRedPixel});
+    auto ws = pageOnDevice(27, 2, {}, pages.catalogue());
 
     const QImage picture = renderExportImage(*ws);
     EXPECT_EQ(picture.pixel(10, 128 + 20), qRgb(255, 0, 0));

@@ -1,12 +1,13 @@
 // The WeChat-style chat editor: what each tab creates, append and insert, their messages,
 // chat mode and the background choice.
 #include "core/prompter.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/user_pictures.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_editor.h"
-#include "pages/chat/wechat_setup.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_editor.h"
+#include "pages/chat/wechat/wechat_setup.h"
 #include "unit/pages/wechat_fixture.h"
 
 #include <QTemporaryDir>
@@ -24,14 +25,14 @@ protected:
     WeChatEditor() : workspace_(makeWorkspace())
     {
         declareWeChatEditor(form());
-        lists().weChatUsers = {{{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}, {{}, QStringLiteral("Third")}};
+        lists().users = {{{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}, {{}, QStringLiteral("Third")}};
         form().setItems(kUserList, {QStringLiteral("[自己]"), QStringLiteral("Kelvora"), QStringLiteral("Third")});
         form().setSelectedIndex(kUserList, 1);
     }
 
     screen::Workspace& ws() { return *workspace_; }
     core::Form& form() { return workspace_->form; }
-    core::PageLists& lists() { return workspace_->lists; }
+    WeChatLists& lists() { return weChatLists(*workspace_); }
     std::vector<Message> warnings(std::initializer_list<const char16_t*> texts)
     {
         std::vector<Message> messages;
@@ -59,7 +60,7 @@ TEST_F(WeChatEditor, EachTabCreatesItsKindFromItsFields)
 
     struct Case {
         int tab;
-        core::ChatItem expected;
+        ChatItem expected;
         QString uncheckedAfter; // the "已接收" box cleared once the item is added
     };
     const Case cases[] = {
@@ -75,8 +76,8 @@ TEST_F(WeChatEditor, EachTabCreatesItsKindFromItsFields)
         SCOPED_TRACE(c.tab);
         form().setSelectedIndex(kTabs, c.tab);
         sendWeChatItem(ws(), prompter_);
-        ASSERT_FALSE(lists().weChatItems.empty());
-        EXPECT_EQ(lists().weChatItems.back(), c.expected);
+        ASSERT_FALSE(lists().items.empty());
+        EXPECT_EQ(lists().items.back(), c.expected);
         if (!c.uncheckedAfter.isEmpty()) {
             EXPECT_FALSE(form().checked(c.uncheckedAfter));
         }
@@ -104,8 +105,8 @@ TEST_F(WeChatEditor, PictureTabBuildsTheBubblePictureOrRefusesAFileThatIsNotOne)
     form().setSelectedIndex(kUserList, 0);
     form().setText(kPictureBox, photo);
     sendWeChatItem(ws(), prompter_);
-    ASSERT_EQ(lists().weChatItems.size(), 1u);
-    const core::ChatItem& item = lists().weChatItems.front();
+    ASSERT_EQ(lists().items.size(), 1u);
+    const ChatItem& item = lists().items.front();
     EXPECT_EQ(item.kind, kWeChatPicture);
     EXPECT_EQ(item.text, photo);
     EXPECT_EQ(userPicture(item.picture).size(), QSize(418, 209));
@@ -114,7 +115,7 @@ TEST_F(WeChatEditor, PictureTabBuildsTheBubblePictureOrRefusesAFileThatIsNotOne)
         form().setText(kPictureBox, path);
         sendWeChatItem(ws(), prompter_);
     }
-    EXPECT_EQ(lists().weChatItems.size(), 1u);
+    EXPECT_EQ(lists().items.size(), 1u);
     EXPECT_EQ(prompter_.messages, warnings({u"Warning:无效图片!", u"Warning:无效图片!"}));
 }
 
@@ -126,7 +127,7 @@ TEST_F(WeChatEditor, EmptyContentIsRefusedAndNothingChanges)
     form().setText(kVoiceBox, QStringLiteral("9"));
     form().setSelectedIndex(kTabs, 1);
     sendWeChatItem(ws(), prompter_);
-    EXPECT_TRUE(lists().weChatItems.empty());
+    EXPECT_TRUE(lists().items.empty());
     EXPECT_TRUE(form().items(kItemList).isEmpty());
     EXPECT_EQ(form().text(kVoiceBox), QStringLiteral("9"));
     EXPECT_EQ(prompter_.messages, warnings({u"非常抱歉，您似乎需要填点什么？"}));
@@ -137,7 +138,7 @@ TEST_F(WeChatEditor, InsertGoesAfterTheSelectedRowAndNeedsOne)
     form().setSelectedIndex(kTabs, 1);
     insertWeChatItem(ws(), prompter_);
     EXPECT_EQ(prompter_.messages, warnings({u"请选择你需要插入的位置!"}));
-    EXPECT_TRUE(lists().weChatItems.empty());
+    EXPECT_TRUE(lists().items.empty());
 
     for (const char16_t* text : {u"one", u"two", u"three"}) {
         form().setText(kTextBox, QString::fromUtf16(text));
@@ -145,7 +146,7 @@ TEST_F(WeChatEditor, InsertGoesAfterTheSelectedRowAndNeedsOne)
     }
     const auto texts = [this] {
         QStringList all;
-        for (const core::ChatItem& item : lists().weChatItems)
+        for (const ChatItem& item : lists().items)
             all.append(item.text);
         return all;
     };
@@ -161,7 +162,7 @@ TEST_F(WeChatEditor, InsertGoesAfterTheSelectedRowAndNeedsOne)
     form().setText(kTextBox, QStringLiteral("last"));
     insertWeChatItem(ws(), prompter_);
     EXPECT_EQ(texts(), (QStringList{"one", "after one", "two", "three", "last"}));
-    EXPECT_EQ(lists().weChatItems.back().sender, 3);
+    EXPECT_EQ(lists().items.back().sender, 3);
     EXPECT_EQ(listViewCells(form().items(kItemList).last(), 3),
               (QStringList{QStringLiteral("聊天"), QStringLiteral("Third"), QStringLiteral("last")}));
     EXPECT_EQ(form().selectedIndex(kItemList), 4);

@@ -4,7 +4,9 @@
 
 #include "core/clock.h"
 #include "core/form.h"
-#include "core/page_lists.h"
+#include "pages/chat/wechat/wechat_lists.h"
+#include "pages/page_list.h"
+#include "pages/chat/wechat/wechat_module.h"
 #include "core/random.h"
 #include "core/status_bar_settings.h"
 #include "resources/picture_cache.h"
@@ -32,10 +34,10 @@ inline constexpr QRgb kVoiceIcon = 0xFF406080;
 inline constexpr QRgb kPacketIcon = 0xFFA02060;
 
 // A transcript item; `extra` "Null" unless given.
-inline core::ChatItem chatItem(int kind, int sender, const QString& text, const QString& extra = QStringLiteral("Null"),
+inline ChatItem chatItem(int kind, int sender, const QString& text, const QString& extra = QStringLiteral("Null"),
                                int received = 0, const QByteArray& picture = {})
 {
-    core::ChatItem item;
+    ChatItem item;
     item.kind = kind;
     item.sender = sender;
     item.text = text;
@@ -110,24 +112,27 @@ public:
 
     screen::PageContext context(screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
     {
-        screen::PageContext context{1,      device, screen::layerSizes(1, device), form, lists, statusBar, archive_,
-                                    cache_, draw::test::carriedFonts(),            random};
+        const screen::LayerSizes layers = screen::layerSizes(kWeChatChatPage.barsHeight,
+                                                             kWeChatChatPage.inputBar.height, device);
+        screen::PageContext context{1,       &kWeChatChatPage, device, layers, form, data, statusBar, archive_,
+                                    cache_, draw::test::carriedFonts(),       random};
         context.scroll = scroll;
         return context;
     }
     // A user with a solid avatar.
     void addUser(const QString& name, QRgb avatar)
     {
-        lists.weChatUsers.push_back({pngOf(solid(40, 40, avatar)), name});
+        lists.users.push_back({pngOf(solid(40, 40, avatar)), name});
     }
     void addItem(int kind, int sender, const QString& text, const QString& extra = QStringLiteral("Null"),
                  int received = 0, const QByteArray& picture = {})
     {
-        lists.weChatItems.push_back(chatItem(kind, sender, text, extra, received, picture));
+        lists.items.push_back(chatItem(kind, sender, text, extra, received, picture));
     }
 
     core::Form form;
-    core::PageLists lists;
+    screen::PageDataStore data;
+    WeChatLists& lists = data.get<WeChatLists>(kWeChatData);
     core::StatusBarSettings statusBar;
     core::Random random{7};
 
@@ -174,7 +179,7 @@ inline QDateTime fixedNow()
 // its layers made, the carried fonts loaded.
 inline std::unique_ptr<screen::Workspace> makeWorkspace()
 {
-    auto workspace = std::make_unique<screen::Workspace>(std::make_unique<core::FixedClock>(fixedNow()), 3);
+    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(), std::make_unique<core::FixedClock>(fixedNow()), 3);
     std::vector<std::pair<QString, QImage>> avatars;
     for (int n = 1; n <= 99; ++n)
         avatars.push_back({QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200))});

@@ -1,12 +1,13 @@
 // The item editor "设置Item": what it shows for each kind, changing kind and sender, the
 // picture rebuilt or dropped, deleting, and refusing empty content.
 #include "core/prompter.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/user_pictures.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_item_editor.h"
-#include "pages/chat/wechat_setup.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_item_editor.h"
+#include "pages/chat/wechat/wechat_setup.h"
 #include "unit/pages/wechat_fixture.h"
 
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ protected:
         declareWeChatEditor(workspace_->form);
         photo_ = dir_.filePath(QStringLiteral("photo.png"));
         solid(100, 50, qRgb(200, 10, 10)).save(photo_);
-        workspace_->lists.weChatUsers = {{{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
+        pages::weChatLists(*workspace_).users = {{{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
         workspace_->form.setItems(wechat::kUserList, {QStringLiteral("[自己]"), QStringLiteral("Kelvora")});
         items() = {
             chatItem(kWeChatText, 1, QStringLiteral("hello")),
@@ -34,10 +35,10 @@ protected:
             chatItem(kWeChatPicture, 2, photo_, QStringLiteral("Null"), 0, pngOf(solid(418, 209, qRgb(200, 10, 10)))),
             chatItem(kWeChatRedPacket, 1, QStringLiteral("恭喜发财"), QStringLiteral("Null"), 1),
         };
-        rebuildWeChatList(workspace_->form, workspace_->lists);
+        rebuildWeChatList(workspace_->form, pages::weChatLists(*workspace_).items);
     }
 
-    std::vector<core::ChatItem>& items() { return workspace_->lists.weChatItems; }
+    std::vector<ChatItem>& items() { return pages::weChatLists(*workspace_).items; }
     QString row(int n) const { return workspace_->form.items(wechat::kItemList).at(n); }
 
     std::unique_ptr<screen::Workspace> workspace_;
@@ -115,7 +116,7 @@ TEST_F(ItemEditor, PictureIsDroppedForOtherKindsAndBuiltForPictureItems)
 
 TEST_F(ItemEditor, AnEmptyPicturePathIsRefusedAndTheEditorStaysOpen)
 {
-    const std::vector<core::ChatItem> before = items();
+    const std::vector<ChatItem> before = items();
     ASSERT_TRUE(editor_.open(*workspace_, 0));
     editor_.chooseKind(kWeChatPicture - 1);
     editor_.form.setText(kPicturePath, {});

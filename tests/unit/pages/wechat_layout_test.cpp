@@ -1,6 +1,6 @@
 // Where the WeChat-style page puts its items: voice widths, notices, names, the packet notice.
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_layout.h"
+#include "pages/chat/wechat/wechat_layout.h"
 #include "draw/emoji_markup.h"
 #include "draw/text.h"
 #include "unit/draw/text_fixture.h"
@@ -10,9 +10,9 @@
 namespace kelvora::pages::wechat {
 namespace {
 
-core::ChatItem item(int kind, int sender, const QString& text)
+ChatItem item(int kind, int sender, const QString& text)
 {
-    core::ChatItem made;
+    ChatItem made;
     made.kind = kind;
     made.sender = sender;
     made.text = text;
@@ -118,7 +118,7 @@ TEST(WeChatLayout, MessageBubbleIsTheMeasuredTextPlusItsInsets)
         const ItemPlacement p = page.layout.place(item(kWeChatText, sender, text));
         const draw::StringFormat format{0, draw::StringAlignment::Near, draw::StringAlignment::Near};
         const draw::RectF measured =
-            draw::measureText(draw::stripEmojiTags(text, 1), page.fonts.text33, format, {0, 0, 390, 0}).bounds;
+            draw::measureText(draw::stripEmojiTags(text, draw::EmojiSet::Weixin), page.fonts.text33, format, {0, 0, 390, 0}).bounds;
         EXPECT_FLOAT_EQ(p.box.width, static_cast<float>(draw::truncatePixel(measured.width + 42)));
         EXPECT_FLOAT_EQ(p.box.height, static_cast<float>(draw::truncatePixel(measured.height + 35)));
         EXPECT_FLOAT_EQ(p.text.x, p.box.x + (sender == 1 ? 20 : 30));

@@ -2,9 +2,9 @@
 // dot, scrolling, and drawing only what is on screen.
 #include "draw/graphics.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_items.h"
-#include "pages/chat/wechat_page.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_items.h"
+#include "pages/chat/wechat/wechat_page.h"
 #include "support/test_support.h"
 #include "unit/pages/wechat_fixture.h"
 
@@ -87,7 +87,7 @@ TEST(WeChatPage, OwnersAcceptedTransferUsesTheFadedCardOnTheRight)
 TEST(WeChatPage, CardTextsNameTheKindAndTheAmount)
 {
     struct Case {
-        core::ChatItem item;
+        ChatItem item;
         bool own;
         wechat::CardTexts expected;
     };
@@ -185,7 +185,7 @@ TEST(WeChatPage, ScrollingMovesTheItemsAndLeavesTheBackground)
     world.form.setTag(wechat::kChosenPicture, path);
     int height = 0;
     const QImage top = render(world, screen::DeviceModel::IPhone4, 0, &height);
-    const int layerHeight = screen::layerSizes(1, screen::DeviceModel::IPhone4).page.height();
+    const int layerHeight = world.context(screen::DeviceModel::IPhone4).layers.page.height();
     ASSERT_GT(height, 2 * layerHeight);
     const int scroll = 300;
     const QImage scrolled = render(world, screen::DeviceModel::IPhone4, scroll);

@@ -1,9 +1,11 @@
 // A long transcript costs what the screen shows, not what the transcript holds: composing ten
 // times as many items must cost far less than ten times as much.
 #include "pages/chat/chat_picture.h"
+#include "pages/page_list.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_setup.h"
+#include "pages/chat/wechat/wechat_lists.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_setup.h"
 #include "resources/data_paths.h"
 #include "support/test_support.h"
 #include "screen/compose.h"
@@ -19,9 +21,9 @@ namespace {
 using namespace test;
 
 // `count` items of every kind in turn, from three users, each picture item with its own picture.
-std::vector<core::ChatItem> mixedTranscript(int count)
+std::vector<ChatItem> mixedTranscript(int count)
 {
-    std::vector<core::ChatItem> items;
+    std::vector<ChatItem> items;
     items.reserve(count);
     for (int n = 0; n < count; ++n) {
         const int sender = 1 + n % 3;
@@ -62,7 +64,7 @@ double medianComposeMs(screen::Workspace& workspace, int runs)
     QElapsedTimer first;
     first.start();
     screen::compose(workspace, screen::ComposeMode::All); // sets the scroll range, fills the memos
-    std::printf("[ wechat   ] %zu items: first compose %.2f ms\n", workspace.lists.weChatItems.size(),
+    std::printf("[ wechat   ] %zu items: first compose %.2f ms\n", weChatLists(workspace).items.size(),
                 static_cast<double>(first.nsecsElapsed()) / 1e6);
     workspace.form.setValue(screen::kScrollBarName, workspace.form.control(screen::kScrollBarName).maximum / 2);
     screen::compose(workspace, screen::ComposeMode::All);
@@ -79,12 +81,12 @@ double medianComposeMs(screen::Workspace& workspace, int runs)
 
 TEST(WeChatScaling, TenTimesTheItemsCostsFarLessThanTenTimesTheTime)
 {
-    registerWeChatPage();
     double medians[2] = {};
     const int counts[2] = {1000, 10000};
     for (int i = 0; i < 2; ++i) {
         // The program's own data (fonts, and page.rdb once built): the screen as it is shown.
         screen::WorkspaceSetup setup;
+        setup.catalogue = pageCatalogue();
         setup.dataDirectory = resources::dataDirectory();
         setup.clock = std::make_unique<core::FixedClock>(fixedNow());
         QString error;
@@ -94,10 +96,10 @@ TEST(WeChatScaling, TenTimesTheItemsCostsFarLessThanTenTimesTheTime)
         workspace->designSize = screen::designSize(workspace->device);
         screen::resizeLayers(*workspace);
         workspace->form.setChecked(wechat::kGroupChat, true);
-        workspace->lists.weChatUsers = {{pngOf(solid(40, 40, qRgb(200, 0, 0))), QStringLiteral("[自己]")},
+        pages::weChatLists(*workspace).users = {{pngOf(solid(40, 40, qRgb(200, 0, 0))), QStringLiteral("[自己]")},
                                         {pngOf(solid(40, 40, qRgb(0, 200, 0))), QStringLiteral("Kelvora")},
                                         {pngOf(solid(40, 40, qRgb(0, 0, 200))), QStringLiteral("Third")}};
-        workspace->lists.weChatItems = mixedTranscript(counts[i]);
+        pages::weChatLists(*workspace).items = mixedTranscript(counts[i]);
         medians[i] = medianComposeMs(*workspace, 9);
         kelvora::test::saveForInspection(workspace->layers.page, QStringLiteral("wechat_scaling_%1").arg(counts[i]));
         RecordProperty(QStringLiteral("compose_ms_%1").arg(counts[i]).toStdString(), QString::number(medians[i]).toStdString());

@@ -1,6 +1,7 @@
 // The WeChat-style lists in scene files: written and read back whole, bad fields refused.
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_scene.h"
+#include "pages/chat/wechat/wechat_lists.h"
+#include "pages/chat/wechat/wechat_scene.h"
 #include "unit/pages/wechat_fixture.h"
 
 #include <QJsonArray>
@@ -12,11 +13,11 @@ namespace {
 
 using test::chatItem;
 
-core::PageLists sampleLists()
+WeChatLists sampleLists()
 {
-    core::PageLists lists;
-    lists.weChatUsers = {{QByteArray("\x89PNG avatar", 11), QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
-    lists.weChatItems = {
+    WeChatLists lists;
+    lists.users = {{QByteArray("\x89PNG avatar", 11), QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
+    lists.items = {
         chatItem(kWeChatNotice, 1, QStringLiteral("你已添加了$name$")),
         chatItem(kWeChatVoice, 2, QStringLiteral("12"), QStringLiteral("True")),
         chatItem(kWeChatPicture, 2, QStringLiteral("/a.png"), QStringLiteral("Null"), 0, QByteArray("\0\1\2", 3)),
@@ -31,13 +32,13 @@ TEST(WeChatScene, ListsComeBackAsTheyWereWritten)
     weChatListsToJson(sampleLists(), json);
     // Through text, as a scene file carries it.
     const QJsonObject read = QJsonDocument::fromJson(QJsonDocument(json).toJson()).object();
-    core::PageLists lists;
+    WeChatLists lists;
     EXPECT_EQ(weChatListsFromJson(read, lists), std::nullopt);
     EXPECT_EQ(lists, sampleLists());
 
-    core::PageLists untouched = sampleLists();
+    WeChatLists untouched = sampleLists();
     EXPECT_EQ(weChatListsFromJson(QJsonObject(), untouched), std::nullopt);
-    EXPECT_TRUE(untouched.weChatItems.empty());
+    EXPECT_TRUE(untouched.items.empty());
 }
 
 TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
@@ -68,9 +69,9 @@ TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
         {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray{1}}}, QStringLiteral("lists.weChatItems[0]: expected an object")},
     };
     for (const Case& c : cases) {
-        core::PageLists lists = sampleLists();
-        lists.weChatItems.pop_back();
-        const core::PageLists before = lists;
+        WeChatLists lists = sampleLists();
+        lists.items.pop_back();
+        const WeChatLists before = lists;
         EXPECT_EQ(weChatListsFromJson(c.lists, lists), c.error);
         EXPECT_EQ(lists, before);
     }

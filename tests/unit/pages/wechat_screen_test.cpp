@@ -2,12 +2,14 @@
 // pieces must fit the fixed offsets of the page (bubble bodies under their text, tails beside
 // the avatars, cards under their icons). The screens are left for inspection.
 #include "core/prompter.h"
+#include "pages/page_list.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "draw/colour.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_layout.h"
-#include "pages/chat/wechat_setup.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_layout.h"
+#include "pages/chat/wechat/wechat_setup.h"
 #include "resources/data_paths.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
@@ -53,10 +55,10 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
         painter.end();
         picture.save(photo);
     }
-    registerWeChatPage();
     for (int device = 0; device < screen::kDeviceModelCount; ++device) {
         SCOPED_TRACE(device);
         screen::WorkspaceSetup setup;
+        setup.catalogue = pageCatalogue();
         setup.dataDirectory = resources::dataDirectory();
         setup.clock = std::make_unique<core::FixedClock>(fixedNow());
         setup.seed = 5;
@@ -70,7 +72,7 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
         screen::switchPage(*workspace, 1, prompter);
 
         const int width = workspace->layerSizes.page.width();
-        auto& items = workspace->lists.weChatItems;
+        auto& items = pages::weChatLists(*workspace).items;
         const auto bubble = [&](int sender) {
             return chatPictureBytes(
                 buildChatPicture(photo, sender, kChatPictureHeight, width, workspace->pictures()));
@@ -108,7 +110,7 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
         const wechat::PageFonts fonts(workspace->fonts());
         wechat::PageLayout layout({width, group, workspace->form.text(wechat::kHeader)}, fonts);
         std::vector<wechat::ItemPlacement> placed;
-        for (const core::ChatItem& item : items)
+        for (const ChatItem& item : items)
             placed.push_back(layout.place(item));
         const auto at = [&page](float x, float y) { return page.pixel(static_cast<int>(x), static_cast<int>(y)); };
 

@@ -1,10 +1,11 @@
 // The WeChat-style chat's participants: selecting, saving, adding and deleting users, and
 // clearing the transcript.
 #include "core/prompter.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/chat/wechat_setup.h"
-#include "pages/chat/wechat_users.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_setup.h"
+#include "pages/chat/wechat/wechat_users.h"
 #include "unit/pages/wechat_fixture.h"
 
 #include <QTemporaryDir>
@@ -24,21 +25,21 @@ protected:
         const QStringList names{QStringLiteral("[自己]"), QStringLiteral("Kelvora"), QStringLiteral("Third"),
                                 QStringLiteral("Fourth")};
         for (int i = 0; i < names.size(); ++i)
-            lists().weChatUsers.push_back({pngOf(solid(8, 8, qRgb(i * 50, 0, 0))), names.at(i)});
+            lists().users.push_back({pngOf(solid(8, 8, qRgb(i * 50, 0, 0))), names.at(i)});
         form().setItems(kUserList, names);
         // sender of each item, in order; the text names it too.
         for (int sender : {1, 2, 3, 4, 3, 4, 2, 3}) {
-            core::ChatItem item;
+            ChatItem item;
             item.kind = 2;
             item.sender = sender;
             item.text = QStringLiteral("from %1").arg(sender);
             item.extra = QStringLiteral("Null");
-            lists().weChatItems.push_back(item);
+            lists().items.push_back(item);
         }
     }
 
     core::Form& form() { return workspace_->form; }
-    core::PageLists& lists() { return workspace_->lists; }
+    WeChatLists& lists() { return weChatLists(*workspace_); }
     void select(int index)
     {
         form().setSelectedIndex(kUserList, index);
@@ -56,13 +57,13 @@ TEST_F(WeChatUsers, DeletingTheThirdOfFourRemovesTheirItemsAndKeepsTheFourthsAtt
     deleteWeChatUser(*workspace_, prompter_);
 
     std::vector<std::pair<int, QString>> items;
-    for (const core::ChatItem& item : lists().weChatItems)
+    for (const ChatItem& item : lists().items)
         items.emplace_back(item.sender, item.text);
     const std::vector<std::pair<int, QString>> expected{
         {1, "from 1"}, {2, "from 2"}, {3, "from 4"}, {3, "from 4"}, {2, "from 2"}};
     EXPECT_EQ(items, expected);
-    ASSERT_EQ(lists().weChatUsers.size(), 3u);
-    EXPECT_EQ(lists().weChatUsers[2].name, QStringLiteral("Fourth"));
+    ASSERT_EQ(lists().users.size(), 3u);
+    EXPECT_EQ(lists().users[2].name, QStringLiteral("Fourth"));
     EXPECT_EQ(form().items(kUserList), (QStringList{"[自己]", "Kelvora", "Fourth"}));
     // The list view shows the new numbering, and the owner is selected again.
     EXPECT_EQ(listViewCells(form().items(kItemList).at(2), 3).at(1), QStringLiteral("Fourth"));
@@ -76,7 +77,7 @@ TEST_F(WeChatUsers, DeletingTheThirdOfFourRemovesTheirItemsAndKeepsTheFourthsAtt
 
 TEST_F(WeChatUsers, OwnerAndPartnerCannotBeDeletedAndANoKeepsEveryone)
 {
-    const core::PageLists before = lists();
+    const WeChatLists before = lists();
     struct Case {
         int index;
         QString message;
@@ -115,7 +116,7 @@ TEST_F(WeChatUsers, SavingAUserUpdatesTheListAndInSingleChatThePartnersNameTitle
         form().setPicture(kUserIcon, avatar);
         form().setText(kUserName, QStringLiteral("Partner %1").arg(c.index));
         saveSelectedWeChatUser(*workspace_);
-        EXPECT_EQ(lists().weChatUsers[c.index], (core::ChatUser{avatar, QStringLiteral("Partner %1").arg(c.index)}));
+        EXPECT_EQ(lists().users[c.index], (ChatUser{avatar, QStringLiteral("Partner %1").arg(c.index)}));
         EXPECT_EQ(form().items(kUserList).at(c.index), QStringLiteral("Partner %1").arg(c.index));
         EXPECT_EQ(form().text(kHeader), c.header) << c.group << c.index;
     }
@@ -125,8 +126,8 @@ TEST_F(WeChatUsers, RandomAndImportedAvatarsAreSavedToTheSelectedUser)
 {
     select(1);
     randomWeChatAvatar(*workspace_);
-    EXPECT_FALSE(lists().weChatUsers[1].avatar.isEmpty());
-    EXPECT_EQ(lists().weChatUsers[1].avatar, form().picture(kUserIcon));
+    EXPECT_FALSE(lists().users[1].avatar.isEmpty());
+    EXPECT_EQ(lists().users[1].avatar, form().picture(kUserIcon));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("me.png"));
@@ -136,9 +137,9 @@ TEST_F(WeChatUsers, RandomAndImportedAvatarsAreSavedToTheSelectedUser)
     importWeChatAvatar(*workspace_, choosers);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(lists().weChatUsers[1].avatar, file.readAll());
+    EXPECT_EQ(lists().users[1].avatar, file.readAll());
     importWeChatAvatar(*workspace_, choosers); // cancelled: the avatar stays
-    EXPECT_EQ(lists().weChatUsers[1].avatar, form().picture(kUserIcon));
+    EXPECT_EQ(lists().users[1].avatar, form().picture(kUserIcon));
 }
 
 TEST_F(WeChatUsers, NewUsersOnlyInGroupChat)
@@ -156,18 +157,18 @@ TEST_F(WeChatUsers, NewUsersOnlyInGroupChat)
     EXPECT_FALSE(window2.picture(user_editor::kIcon).isEmpty());
     window2.setText(user_editor::kName, QStringLiteral("Fifth"));
     confirmWeChatUserEditor(window2, *workspace_);
-    EXPECT_EQ(lists().weChatUsers.back(), (core::ChatUser{window2.picture(user_editor::kIcon), QStringLiteral("Fifth")}));
+    EXPECT_EQ(lists().users.back(), (ChatUser{window2.picture(user_editor::kIcon), QStringLiteral("Fifth")}));
     EXPECT_EQ(form().items(kUserList).last(), QStringLiteral("Fifth"));
 }
 
 TEST_F(WeChatUsers, ClearingTheTranscriptAsksFirst)
 {
     removeAllWeChatItems(*workspace_, prompter_);
-    EXPECT_EQ(lists().weChatItems.size(), 8u);
+    EXPECT_EQ(lists().items.size(), 8u);
     prompter_.answers = {true};
     removeAllWeChatItems(*workspace_, prompter_);
-    EXPECT_TRUE(lists().weChatItems.empty());
-    EXPECT_EQ(lists().weChatUsers.size(), 4u);
+    EXPECT_TRUE(lists().items.empty());
+    EXPECT_EQ(lists().users.size(), 4u);
     EXPECT_TRUE(form().items(kItemList).isEmpty());
     EXPECT_EQ(form().text(kCountLabel), QStringLiteral("共 0 条记录。(选择项目点击右键可继续编辑)"));
     ASSERT_EQ(prompter_.messages.size(), 2u);

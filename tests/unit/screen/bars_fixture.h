@@ -3,12 +3,13 @@
 #pragma once
 
 #include "core/form.h"
-#include "core/page_lists.h"
 #include "core/random.h"
 #include "core/status_bar_settings.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
 #include "screen/page_context.h"
+#include "screen/page_data.h"
+#include "unit/screen/workspace_fixture.h"
 #include "unit/draw/text_fixture.h"
 
 #include <QBuffer>
@@ -48,12 +49,14 @@ public:
             archive_.loadFromMemory(writer_.toBytes());
             cache_ = std::make_unique<resources::PictureCache>(archive_);
         }
-        return PageContext{pageType, device,  layerSizes(pageType, device), form,  lists, statusBar,
-                           archive_, *cache_, draw::test::carriedFonts(),   random};
+        const PageModule* module = programPages().find(pageType);
+        const LayerSizes layers = layerSizes(module->barsHeight, module->inputBar.height, device);
+        return PageContext{pageType, module,   device,  layers, form, data, statusBar, archive_,
+                           *cache_,  draw::test::carriedFonts(), random};
     }
 
     core::Form form;
-    core::PageLists lists;
+    PageDataStore data;
     core::StatusBarSettings statusBar;
     core::Random random{7};
 

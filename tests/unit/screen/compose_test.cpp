@@ -35,7 +35,9 @@ protected:
 
 TEST_F(Compose, ScrollRangeFollowsTheContentHeight)
 {
-    fixture::ScopedPageHooks page(27, {reportHeight});
+    fixture::TestPages pages;
+    pages.replace(27, {reportHeight});
+    ws = fixture::makeWorkspace({}, pages.catalogue());
     open(27);
     const int pageHeight = ws->layerSizes.page.height();
 
@@ -73,7 +75,9 @@ TEST_F(Compose, PagesWithoutRendererHideTheScrollBar)
 TEST_F(Compose, OnlyPages24To26AreMovedByTheScrollPosition)
 {
     for (const auto& [page, expected] : {std::pair{24, -40.0}, std::pair{26, -40.0}, std::pair{27, 0.0}}) {
-        fixture::ScopedPageHooks hooks(page, {reportHeight});
+        fixture::TestPages pages;
+        pages.replace(page, {reportHeight});
+        ws = fixture::makeWorkspace({}, pages.catalogue());
         open(page);
         g_contentHeight = 5000;
         compose(*ws, ComposeMode::All); // sets the range so the position can be 40

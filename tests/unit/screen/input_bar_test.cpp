@@ -27,8 +27,10 @@ QImage drawInputBar(BarsWorld& world, int pageType, DeviceModel device = DeviceM
     QImage layer =
         fixture::blankLayer(context.layers.input.isEmpty() ? QSize(10, 10) : context.layers.input, kSentinel);
     draw::Graphics graphics(layer);
-    graphics.translate(40, 40); // the bar starts from a reset transform
-    drawChatInputBar(graphics, context);
+    graphics.translate(40, 40);
+    graphics.resetTransform(); // as the pipeline does before the page's bar
+    if (context.module->inputBar.draw)
+        context.module->inputBar.draw(graphics, context);
     return layer;
 }
 

@@ -165,8 +165,10 @@ TEST_F(PageSwitch, RunsThePagesOwnSetUpAndListClearing)
 {
     static int setUps = 0;
     static int clears = 0;
-    fixture::ScopedPageHooks hooks(
-        12, {nullptr, [](Workspace&, core::Prompter&) { ++setUps; }, [](Workspace&) { ++clears; }});
+    fixture::TestPages pages;
+    pages.replace(12, {nullptr, [](Workspace&, core::Prompter&) { ++setUps; }, [](Workspace&) { ++clears; }});
+    ws = fixture::makeWorkspace({}, pages.catalogue());
+    ws->settings.load(configPath(), true);
     switchPage(*ws, 12, prompter);
     EXPECT_EQ(setUps, 1);
     EXPECT_EQ(clears, 0);

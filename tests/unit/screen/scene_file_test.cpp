@@ -33,7 +33,7 @@ TEST(SceneFile, RoundTripKeepsThePageState)
 {
     auto ws = editedPage();
     const Scene scene = captureScene(*ws);
-    const SceneParse parsed = parseScene(sceneToJson(scene));
+    const SceneParse parsed = parseScene(sceneToJson(scene), fixture::programPages());
     ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
     EXPECT_EQ(*parsed.scene, scene);
 
@@ -62,7 +62,7 @@ TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)
 TEST(SceneFile, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored)
 {
     const SceneParse parsed =
-        parseScene(R"({"pageType": 5, "future": [1, 2], "statusBar": {"time": "9:05", "colour": "red"}})");
+        parseScene(R"({"pageType": 5, "future": [1, 2], "statusBar": {"time": "9:05", "colour": "red"}})", fixture::programPages());
     ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
     EXPECT_EQ(parsed.scene->pageType, 5);
     EXPECT_EQ(parsed.scene->device, DeviceModel::IPhone6);
@@ -79,7 +79,7 @@ class BadSceneTest : public testing::TestWithParam<BadScene> {};
 
 TEST_P(BadSceneTest, IsRefusedNamingTheField)
 {
-    const SceneParse parsed = parseScene(QByteArray(GetParam().json));
+    const SceneParse parsed = parseScene(QByteArray(GetParam().json), fixture::programPages());
     EXPECT_FALSE(parsed.scene);
     EXPECT_EQ(parsed.error.toStdString(), GetParam().error);
 }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SceneFile, BrokenJsonSaysWhere)
 {
-    const SceneParse parsed = parseScene(R"({"pageType": 5,)");
+    const SceneParse parsed = parseScene(R"({"pageType": 5,)", fixture::programPages());
     EXPECT_FALSE(parsed.scene);
     EXPECT_TRUE(parsed.error.startsWith(QStringLiteral("scene: not JSON"))) << parsed.error.toStdString();
 }
@@ -128,18 +128,18 @@ TEST(SceneFile, BrokenJsonSaysWhere)
 TEST(SceneFile, OversizedInputIsRefusedUnread)
 {
     EXPECT_TRUE(
-        parseScene(QByteArray(kMaxSceneBytes + 1, ' ')).error.contains(QStringLiteral("larger than")));
+        parseScene(QByteArray(kMaxSceneBytes + 1, ' '), fixture::programPages()).error.contains(QStringLiteral("larger than")));
 
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("huge.json")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(kMaxSceneBytes * 4)); // sparse: no time spent writing it
     file.close();
-    const SceneParse parsed = readSceneFile(file.fileName());
+    const SceneParse parsed = readSceneFile(file.fileName(), fixture::programPages());
     EXPECT_FALSE(parsed.scene);
     EXPECT_TRUE(parsed.error.contains(QStringLiteral("larger than"))) << parsed.error.toStdString();
 
-    EXPECT_TRUE(readSceneFile(dir.filePath(QStringLiteral("missing.json")))
+    EXPECT_TRUE(readSceneFile(dir.filePath(QStringLiteral("missing.json")), fixture::programPages())
                     .error.contains(QStringLiteral("missing.json")));
 }
 

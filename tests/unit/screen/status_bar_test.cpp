@@ -54,9 +54,9 @@ QImage drawBar(BarsWorld& world, int style)
 TEST(StatusBar, VariantByPageType)
 {
     for (int page : {3, 4, 15, 18, 28})
-        EXPECT_EQ(statusBarVariant(page), StatusBarVariant::Black) << page;
+        EXPECT_EQ(fixture::programPages().find(page)->statusBar, StatusBarVariant::Black) << page;
     for (int page : {1, 2, 16, 17, 21, 22, 24})
-        EXPECT_EQ(statusBarVariant(page), StatusBarVariant::White) << page;
+        EXPECT_EQ(fixture::programPages().find(page)->statusBar, StatusBarVariant::White) << page;
 }
 
 TEST(StatusBar, Ios10SignalDotsShowTheStrength)

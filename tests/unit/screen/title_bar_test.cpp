@@ -1,5 +1,6 @@
 // Title bars: the texts they decide, their base pictures, and where their pieces land.
 #include "bars_fixture.h"
+#include "pages/chat/wechat/wechat_title_bar.h"
 #include "draw/canvas_bitmaps.h"
 #include "screen/title_bar.h"
 #include "support/test_support.h"
@@ -42,7 +43,7 @@ TEST(TitleBarTexts, CountersAsTheBarsShowThem)
         form.setText(QStringLiteral("编辑框11"), typed);
         form.setText(QStringLiteral("编辑框71"), typed);
         form.setText(QStringLiteral("编辑框9"), typed);
-        EXPECT_EQ(weChatUnreadTitle(form), QString::fromUtf8(c.weChat)) << c.typed;
+        EXPECT_EQ(pages::weChatUnreadTitle(form), QString::fromUtf8(c.weChat)) << c.typed;
         EXPECT_EQ(qqUnreadCount(form), QString::fromUtf8(c.qq)) << c.typed;
         EXPECT_EQ(alipayFriendsTitle(form), QString::fromUtf8(c.alipay)) << c.typed;
     }
@@ -59,7 +60,8 @@ TEST(TitleBar, BasePictureByPageTypeAndDeviceModel)
     EXPECT_EQ(titleBarPicturePath(2, DeviceModel::IPhone4), QStringLiteral("Header\\2_1.PNG"));
     EXPECT_EQ(titleBarPicturePath(2, DeviceModel::IPhone5), QStringLiteral("Header\\2_1.PNG"));
     EXPECT_EQ(titleBarPicturePath(2, DeviceModel::IPhone6), QStringLiteral("Header\\2_2.PNG"));
-    EXPECT_EQ(titleBarPicturePath(21, DeviceModel::IPhone6), QStringLiteral("Header\\16_2.PNG"));
+    // The QQ chat's red-packet view reads the chat's picture.
+    EXPECT_EQ(fixture::programPages().find(21)->titleBar.pictureNumber, 16);
 
     BarsWorld world;
     world.add(QStringLiteral("Header\\2_1.PNG"), 640, 128, kPiece);

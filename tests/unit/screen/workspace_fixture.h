@@ -1,17 +1,19 @@
 // Shared by the workspace, pipeline, page-switch, scene and export tests: a workspace over an
-// archive of solid pieces with a fixed clock and seed, and pages whose renderer a test
-// supplies for the length of one test.
+// archive of solid pieces with a fixed clock and seed, on the program's pages or on pages
+// whose renderer a test supplies.
 #pragma once
 
 #include "core/clock.h"
 #include "resources/resource_archive.h"
-#include "screen/page_table.h"
+#include "pages/page_list.h"
 #include "screen/workspace.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <deque>
 #include <memory>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,31 +43,58 @@ inline QDateTime fixedNow()
     return QDateTime(QDate(2024, 1, 5), QTime(9, 5, 0));
 }
 
-inline std::unique_ptr<Workspace> makeWorkspace(const QByteArray& archive = {})
+// The program's page modules.
+inline const PageCatalogue& programPages()
 {
-    auto workspace = std::make_unique<Workspace>(std::make_unique<core::FixedClock>(fixedNow()), 1);
+    static const PageCatalogue catalogue = pages::pageCatalogue();
+    return catalogue;
+}
+
+// What a test puts in place of a page's own functions (null: none).
+struct PageHooks {
+    PageRenderer renderer = nullptr;
+    PageSetUp setUp = nullptr;
+    PageListsClear clearLists = nullptr;
+};
+
+// The program's pages with some modules given other hooks; the changed modules live as long
+// as this object, so it must outlive the workspaces made over catalogue().
+class TestPages {
+public:
+    TestPages& replace(int pageType, const PageHooks& hooks)
+    {
+        PageModule module = *programPages().find(pageType);
+        module.renderer = hooks.renderer;
+        module.setUp = hooks.setUp;
+        module.clearLists = hooks.clearLists;
+        std::erase_if(replaced_, [pageType](const PageModule& m) { return m.pageType == pageType; });
+        replaced_.push_back(module);
+        return *this;
+    }
+    PageCatalogue catalogue() const
+    {
+        std::vector<const PageModule*> modules;
+        for (const PageModule* module : programPages().modules()) {
+            const auto own = std::find_if(replaced_.begin(), replaced_.end(),
+                                          [module](const PageModule& m) { return m.pageType == module->pageType; });
+            modules.push_back(own == replaced_.end() ? module : &*own);
+        }
+        return PageCatalogue(std::move(modules));
+    }
+
+private:
+    std::deque<PageModule> replaced_;
+};
+
+inline std::unique_ptr<Workspace> makeWorkspace(const QByteArray& archive = {},
+                                                PageCatalogue catalogue = programPages())
+{
+    auto workspace =
+        std::make_unique<Workspace>(std::move(catalogue), std::make_unique<core::FixedClock>(fixedNow()), 1);
     if (!archive.isEmpty())
         workspace->loadPageArchive(archive);
     return workspace;
 }
-
-// Gives a page type other hooks for the lifetime of the object, then puts its own back.
-class ScopedPageHooks {
-public:
-    ScopedPageHooks(int pageType, const PageHooks& hooks) : pageType_(pageType)
-    {
-        const PageInfo* info = pageInfo(pageType);
-        saved_ = {info->renderer, info->setUp, info->clearLists};
-        registerPage(pageType, hooks);
-    }
-    ~ScopedPageHooks() { registerPage(pageType_, saved_); }
-    ScopedPageHooks(const ScopedPageHooks&) = delete;
-    ScopedPageHooks& operator=(const ScopedPageHooks&) = delete;
-
-private:
-    int pageType_;
-    PageHooks saved_;
-};
 
 // The raw premultiplied value of a pixel.
 inline QRgb rawPixel(const QImage& image, int x, int y)

@@ -1,0 +1,30 @@
+// The Alipay-style chat page (17).
+#include "pages/chat/alipay/alipay_module.h"
+#include "pages/chat/alipay/alipay_controls.h"
+#include "screen/title_bar_drawers.h"
+
+namespace kelvora::pages {
+
+namespace {
+
+const screen::BackgroundFamily kBackground{17, 0xF2F2F2};
+
+const draw::EmojiTarget kEmojiTargets[] = {
+    {1, draw::EmojiWindow::Main, &alipay::kMessageBox},
+    {2, draw::EmojiWindow::Main, &alipay::kTitleBox},
+};
+
+} // namespace
+
+const screen::PageModule kAlipayChatPage{
+    .pageType = 17,
+    .editorTab = 14,
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawAlipayChatBar},
+    .inputBar = {.height = 100, .draw = screen::drawAlipayInputBar},
+    .background = &kBackground,
+    .emojiSet = draw::EmojiSet::Zfb,
+    .pickerEmojiSet = draw::EmojiSet::Zfb,
+    .emojiTargets = kEmojiTargets,
+};
+
+} // namespace kelvora::pages

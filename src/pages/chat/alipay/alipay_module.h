@@ -1,0 +1,11 @@
+// The Alipay-style chat page (17).
+// The modules as the pipeline sees them; the pages fill them in as they are built.
+#pragma once
+
+#include "screen/page_module.h"
+
+namespace kelvora::pages {
+
+extern const screen::PageModule kAlipayChatPage;
+
+} // namespace kelvora::pages

@@ -1,0 +1,51 @@
+// The QQ-style chat page (16) and its red-packet view (21), reached from its editor.
+#include "pages/chat/qq/qq_module.h"
+#include "pages/chat/qq/qq_controls.h"
+#include "screen/title_bar_drawers.h"
+#include "screen/title_bar.h"
+
+namespace kelvora::pages {
+
+namespace {
+
+const screen::BackgroundFamily kBackground{16, 0xF1EDEB};
+
+const draw::EmojiTarget kEmojiTargets[] = {
+    {1, draw::EmojiWindow::Main, &qq::kMessageBox},
+    {2, draw::EmojiWindow::Main, &qq::kTitleBox},
+    {3, draw::EmojiWindow::Main, &qq::kNameBox},
+};
+
+} // namespace
+
+const screen::PageModule kQqChatPage{
+    .pageType = 16,
+    .editorTab = 13,
+    .subTab = 0,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 16, .draw = screen::title_bar::drawQqChat},
+    .inputBar = {.height = 155, .draw = screen::drawQqInputBar},
+    .background = &kBackground,
+    .emojiSet = draw::EmojiSet::Qq,
+    .pickerEmojiSet = draw::EmojiSet::Qq,
+    .emojiTargets = kEmojiTargets,
+};
+
+const screen::PageModule kQqPacketViewPage{
+    .pageType = 21,
+    .choosable = false,
+    .editorTab = 13,
+    .subTab = 1,
+    // The QQ chat's bar, shrunk and stretched back so that it blurs behind the pop-up.
+    .titleBar = {.base = screen::TitleBarBase::Stored,
+                 .pictureNumber = 16,
+                 .draw = screen::title_bar::drawQqChat,
+                 .shrink = screen::kRedPacketViewBarScale,
+                 .placement = screen::TitleBarPlacement::PacketView},
+    .inputBar = {.height = 155, .draw = screen::drawBlurredQqInputBar},
+    .background = &kBackground,
+    .emojiSet = draw::EmojiSet::Qq,
+    // The picker shows the WeChat set here and has no box to type into.
+    .pickerEmojiSet = draw::EmojiSet::Weixin,
+};
+
+} // namespace kelvora::pages

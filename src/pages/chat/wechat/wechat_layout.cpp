@@ -1,0 +1,181 @@
+// Placing the items of the WeChat-style transcript.
+#include "pages/chat/wechat/wechat_layout.h"
+
+#include "pages/chat/chat_records.h"
+#include "pages/chat/text_measures.h"
+#include "pages/chat/user_pictures.h"
+
+#include <algorithm>
+
+namespace kelvora::pages::wechat {
+
+namespace {
+
+const QString kNamePlaceholder = QStringLiteral("$name$");
+const QString kPacketWord = QStringLiteral("红包");
+const QString kSecondsMark = QStringLiteral("''");
+
+// The room texts may take: notices W − 210, messages W − 250.
+constexpr int kNoticeMargin = 210;
+constexpr int kMessageMargin = 250;
+constexpr float kNameStep = 35;
+
+// The voice length as the page reads it: the leading whole number of the text, 0 when none.
+int wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const QString trimmed = text.trimmed();
+    const int whole = trimmed.toInt(&ok);
+    if (ok)
+        return whole;
+    const double number = trimmed.toDouble(&ok);
+    return ok && number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
+}
+
+} // namespace
+
+PageFonts::PageFonts(const resources::FontTable& table)
+    : footer20(draw::makeFont(table, 1, 20)), notice22(draw::makeFont(table, 1, 22)),
+      amount23(draw::makeFont(table, 1, 23)), voice25(draw::makeFont(table, 1, 25)),
+      name28(draw::makeFont(table, 1, 28)), packetNotice30(draw::makeFont(table, 1, 30)),
+      text33(draw::makeFont(table, 1, 33))
+{
+}
+
+PageLayout::PageLayout(PageFrame frame, const PageFonts& fonts) : frame_(std::move(frame)), fonts_(fonts)
+{
+    format_.alignment = draw::StringAlignment::Near;
+    format_.lineAlignment = draw::StringAlignment::Center;
+}
+
+float PageLayout::voiceWidth(int seconds, int pageWidth)
+{
+    return static_cast<float>(seconds) * static_cast<float>(pageWidth - 400) / 60.0f + 185.0f;
+}
+
+draw::RectF PageLayout::measure(const QString& text, const draw::Font& font, float layoutWidth) const
+{
+    return measureChatText(text, draw::EmojiSet::Weixin, font, format_, {0, 0, layoutWidth, 0});
+}
+
+float PageLayout::sideX(bool own, float width) const
+{
+    return own ? static_cast<float>(frame_.width - kBubbleInset) - width : static_cast<float>(kBubbleInset);
+}
+
+ItemPlacement PageLayout::place(const ChatItem& item)
+{
+    ItemPlacement p;
+    p.top = runningY_;
+    switch (item.kind) {
+    case kWeChatNotice:
+        placeNotice(item, p);
+        break;
+    case kWeChatPacketNotice:
+        placePacketNotice(item, p);
+        break;
+    case kWeChatText:
+    case kWeChatTransfer:
+    case kWeChatReceipt:
+    case kWeChatRedPacket:
+    case kWeChatVoice:
+    case kWeChatPicture: {
+        p.own = item.sender == 1;
+        const float w = static_cast<float>(frame_.width);
+        p.avatar = {p.own ? w - 100 : 20.0f, runningY_, kAvatarSide, kAvatarSide};
+        if (frame_.groupChat && !p.own) {
+            p.name = draw::RectF{p.avatar.x + 115, runningY_, 300, 30};
+            p.nameFormat = format_;
+            runningY_ += kNameStep;
+        }
+        if (item.kind == kWeChatText)
+            placeSpeech(item, p);
+        else if (item.kind == kWeChatVoice)
+            placeVoice(item, p);
+        else if (item.kind == kWeChatPicture)
+            placePicture(item, p);
+        else
+            placeCard(p);
+        break;
+    }
+    default:
+        break;
+    }
+    p.format = format_;
+    p.next = runningY_;
+    p.bottom = std::max(p.bottom, p.next);
+    return p;
+}
+
+void PageLayout::placeNotice(const ChatItem& item, ItemPlacement& p)
+{
+    p.shownText = item.text;
+    p.shownText.replace(kNamePlaceholder, frame_.header);
+    draw::RectF t = measure(p.shownText, fonts_.notice22, static_cast<float>(frame_.width - kNoticeMargin));
+    t.width += 2;
+    t.x = static_cast<float>(frame_.width) / 2 - t.width / 2;
+    t.y = runningY_;
+    p.text = t;
+    p.box = draw::makeRect(draw::truncatePixel(t.x - 8), draw::truncatePixel(t.y - 5),
+                           draw::truncatePixel(t.width + 16), draw::truncatePixel(t.height + 10));
+    runningY_ += p.box.height + 25;
+}
+
+void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
+{
+    format_.alignment = draw::StringAlignment::Near;
+    const float room = static_cast<float>(frame_.width - kNoticeMargin);
+    draw::RectF t = measure(item.text, fonts_.packetNotice30, room);
+    const float r = static_cast<float>(draw::truncatePixel(measure(kPacketWord, fonts_.packetNotice30, room).width));
+    const float content = t.width + 55 + r;
+    p.box = {static_cast<float>(frame_.width) / 2 - content / 2, runningY_ + 20, content + 10, t.height + 10};
+    t.width += 2;
+    p.text = {p.box.x + 55, p.box.y + 5, t.width, t.height};
+    p.packetWordWidth = r;
+    p.bottom = p.box.y + p.box.height;
+    runningY_ += t.height + 20;
+}
+
+void PageLayout::placeSpeech(const ChatItem& item, ItemPlacement& p)
+{
+    format_.lineAlignment = draw::StringAlignment::Near;
+    draw::RectF t = measure(item.text, fonts_.text33, static_cast<float>(frame_.width - kMessageMargin));
+    t.width += 2;
+    const float width = static_cast<float>(draw::truncatePixel(t.width + 40));
+    const float height = static_cast<float>(draw::truncatePixel(t.height + 35));
+    p.box = {sideX(p.own, width), runningY_, width, height};
+    p.text = {p.box.x + (p.own ? 20 : 30), runningY_ + 20, t.width, t.height};
+    runningY_ += height + 40;
+}
+
+void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
+{
+    format_.lineAlignment = draw::StringAlignment::Near;
+    const float width = voiceWidth(wholeNumber(item.text), frame_.width);
+    constexpr float kHeight = 80;
+    p.box = {sideX(p.own, width), runningY_, width, kHeight};
+    p.shownText = item.text + kSecondsMark;
+    draw::RectF t = measureChatText(p.shownText, draw::EmojiSet::Weixin, fonts_.voice25, format_, {});
+    t.y = p.box.y + p.box.height - t.height;
+    t.x = p.own ? p.box.x - t.width : p.box.x + p.box.width;
+    p.text = t;
+    runningY_ += kHeight + 40;
+}
+
+void PageLayout::placeCard(ItemPlacement& p)
+{
+    format_.lineAlignment = draw::StringAlignment::Center;
+    p.box = draw::RectF{sideX(p.own, kCardWidth), runningY_, kCardWidth, kCardHeight};
+    runningY_ += kCardHeight + 30;
+}
+
+void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)
+{
+    const QSize size = userPictureSize(item.picture);
+    const float width = static_cast<float>(size.width());
+    const float height = static_cast<float>(size.height());
+    p.box = {sideX(p.own, width), runningY_, width, height};
+    runningY_ += height + 15;
+}
+
+} // namespace kelvora::pages::wechat

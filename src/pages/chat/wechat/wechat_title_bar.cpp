@@ -1,0 +1,45 @@
+// The WeChat-style chat's title bar.
+#include "pages/chat/wechat/wechat_title_bar.h"
+
+#include "draw/canvas_pictures.h"
+#include "draw/colour.h"
+#include "draw/nudge.h"
+#include "draw/text.h"
+#include "pages/chat/wechat/wechat_controls.h"
+
+namespace kelvora::pages {
+
+using namespace wechat;
+
+void drawWeChatTitleBar(screen::title_bar::Canvas& canvas)
+{
+    const core::Form& form = canvas.context.form;
+    canvas.format.alignment = draw::StringAlignment::Near;
+
+    // The title and the unread line at y = 62, the chat-kind icon at y = 37.
+    draw::nudgeTransform(canvas.graphics, 20);
+    canvas.drawRichTitle(form.text(kHeader), canvas.font(1, 37), 0, false);
+
+    draw::nudgeTransform(canvas.graphics, 21);
+    draw::drawText(canvas.graphics, draw::RectF{55, 0, 0, 0}, weChatUnreadTitle(form), canvas.font(1, 32),
+                   draw::makeArgb(0xFFFFFF), canvas.format);
+
+    draw::nudgeTransform(canvas.graphics, 22);
+    const bool single = form.checked(kSingleChat);
+    const QImage icon =
+        canvas.picture(single ? QStringLiteral("1\\danliao.png") : QStringLiteral("1\\qunliao.png"));
+    draw::drawImageAt(canvas.graphics, icon, draw::makeRect(canvas.width - icon.width(), 0, 0, 0), false);
+}
+
+QString weChatUnreadTitle(const core::Form& form)
+{
+    const QString title = QStringLiteral("微信");
+    const int count = form.number(kUnreadCount);
+    if (count <= 0)
+        return title;
+    if (count == 999)
+        return title + QStringLiteral("(999+)");
+    return title + QLatin1Char('(') + form.text(kUnreadCount) + QLatin1Char(')');
+}
+
+} // namespace kelvora::pages

@@ -1,0 +1,13 @@
+// The incoming-call screen (22).
+#include "pages/packet/call_screen/call_screen_module.h"
+
+namespace kelvora::pages {
+
+const screen::PageModule kCallScreenPage{
+    .pageType = 22,
+    .editorTab = 18,
+    .barsHeight = 45,
+    .titleBar = {.base = screen::TitleBarBase::Wallpaper, .placement = screen::TitleBarPlacement::CallWallpaper},
+};
+
+} // namespace kelvora::pages

@@ -1,0 +1,15 @@
+// The QQ red-packet detail with reactions (20).
+#include "pages/packet/reactions_detail/reactions_detail_module.h"
+#include "pages/packet/reactions_detail/reactions_detail_controls.h"
+#include "screen/title_bar_drawers.h"
+
+namespace kelvora::pages {
+
+const screen::PageModule kReactionsDetailPage{
+    .pageType = 20,
+    .editorTab = 17,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 20, .draw = screen::title_bar::drawQqRedPacketYear},
+    .listControl = &reactions_detail::kShareList,
+};
+
+} // namespace kelvora::pages

@@ -1,0 +1,51 @@
+// The card wall (9) and the editors without a page of their own (5, 6, 8, 12, 13, 14).
+#include "pages/payment/card_wall/card_wall_module.h"
+#include "pages/payment/card_wall/card_wall_controls.h"
+#include "screen/title_bar_drawers.h"
+
+namespace kelvora::pages {
+
+const screen::PageModule kCardWallPage{
+    .pageType = 9,
+    .editorTab = 7,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = screen::title_bar::drawWalletBillBar},
+    .listControl = &card_wall::kCardList,
+};
+
+const screen::PageModule kEditorOnlyPage5{
+    .pageType = 5,
+    .editorTab = 2,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 5},
+};
+
+const screen::PageModule kEditorOnlyPage6{
+    .pageType = 6,
+    .editorTab = 3,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 6},
+};
+
+const screen::PageModule kEditorOnlyPage8{
+    .pageType = 8,
+    .editorTab = 6,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 8},
+};
+
+const screen::PageModule kEditorOnlyPage12{
+    .pageType = 12,
+    .editorTab = 9,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 12},
+};
+
+const screen::PageModule kEditorOnlyPage13{
+    .pageType = 13,
+    .editorTab = 10,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 13},
+};
+
+const screen::PageModule kEditorOnlyPage14{
+    .pageType = 14,
+    .editorTab = 11,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 14},
+};
+
+} // namespace kelvora::pages

@@ -1,0 +1,30 @@
+// The Alipay transfer details (3, 4) and the bill details of 18.
+#include "pages/payment/transfer_details/transfer_details_module.h"
+#include "pages/payment/mock_up_notice.h"
+#include "screen/title_bar_drawers.h"
+
+namespace kelvora::pages {
+
+const screen::PageModule kTransferDetailsPage{
+    .pageType = 3,
+    .editorTab = 1,
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
+    .statusBar = screen::StatusBarVariant::Black,
+};
+
+const screen::PageModule kTransferDetailsPage4{
+    .pageType = 4,
+    .editorTab = 1,
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
+    .statusBar = screen::StatusBarVariant::Black,
+};
+
+const screen::PageModule kBillDetailsPage{
+    .pageType = 18,
+    .editorTab = 15,
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
+    .statusBar = screen::StatusBarVariant::Black,
+    .notice = {kMockUpNotice, u"重要提示"},
+};
+
+} // namespace kelvora::pages

@@ -1,0 +1,20 @@
+// The transfer receipt (2) and the payment success screen (28).
+#include "pages/payment/transfer_receipt/transfer_receipt_module.h"
+#include "screen/title_bar_drawers.h"
+
+namespace kelvora::pages {
+
+const screen::PageModule kTransferReceiptPage{
+    .pageType = 2,
+    .editorTab = 4,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 2},
+};
+
+const screen::PageModule kPaymentSuccessPage{
+    .pageType = 28,
+    .editorTab = 24,
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 28, .draw = screen::title_bar::drawWhiteTop},
+    .statusBar = screen::StatusBarVariant::Black,
+};
+
+} // namespace kelvora::pages

@@ -1,0 +1,12 @@
+// The bank-card wallets (23, 26).
+// The modules as the pipeline sees them; the pages fill them in as they are built.
+#pragma once
+
+#include "screen/page_module.h"
+
+namespace kelvora::pages {
+
+extern const screen::PageModule kWalletPage;
+extern const screen::PageModule kCardWalletPage;
+
+} // namespace kelvora::pages

@@ -1,0 +1,137 @@
+// Checked reads of JSON fields.
+#include "screen/json_fields.h"
+
+#include <cmath>
+
+namespace kelvora::screen {
+
+namespace {
+
+QString range(int low, int high)
+{
+    if (low == JsonFields::kIntMin && high == JsonFields::kIntMax)
+        return {};
+    if (high == JsonFields::kIntMax)
+        return QStringLiteral(" of at least %1").arg(low);
+    if (low == high)
+        return QStringLiteral(" %1").arg(low);
+    return QStringLiteral(" %1..%2").arg(low).arg(high);
+}
+
+} // namespace
+
+JsonFields::JsonFields(QJsonObject object, QString path) : object_(std::move(object)), path_(std::move(path)) {}
+
+QString JsonFields::name(const QString& key) const
+{
+    return path_.isEmpty() ? key : path_ + u'.' + key;
+}
+
+void JsonFields::fail(const QString& key, const QString& why)
+{
+    if (!error_)
+        error_ = name(key) + QStringLiteral(": ") + why;
+}
+
+void JsonFields::adopt(const std::optional<QString>& error)
+{
+    if (!error_ && error)
+        error_ = error;
+}
+
+void JsonFields::integer(const QString& key, int& target, int low, int high)
+{
+    if (skip(key))
+        return;
+    const QJsonValue v = value(key);
+    const double number = v.toDouble();
+    if (!v.isDouble() || std::trunc(number) != number || number < low || number > high)
+        fail(key, QStringLiteral("expected an integer") + range(low, high));
+    else
+        target = static_cast<int>(number);
+}
+
+void JsonFields::boolean(const QString& key, bool& target)
+{
+    if (skip(key))
+        return;
+    if (!value(key).isBool())
+        fail(key, QStringLiteral("expected true or false"));
+    else
+        target = value(key).toBool();
+}
+
+void JsonFields::text(const QString& key, QString& target)
+{
+    if (skip(key))
+        return;
+    if (!value(key).isString())
+        fail(key, QStringLiteral("expected a string"));
+    else
+        target = value(key).toString();
+}
+
+void JsonFields::strings(const QString& key, QStringList& target)
+{
+    if (skip(key))
+        return;
+    const QJsonValue v = value(key);
+    QStringList read;
+    bool ok = v.isArray();
+    for (const QJsonValue& item : v.toArray()) {
+        ok = ok && item.isString();
+        read.append(item.toString());
+    }
+    if (!ok)
+        fail(key, QStringLiteral("expected an array of strings"));
+    else
+        target = std::move(read);
+}
+
+void JsonFields::picture(const QString& key, QByteArray& target)
+{
+    if (skip(key))
+        return;
+    const QJsonValue v = value(key);
+    auto decoded =
+        QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!v.isString() || !decoded)
+        fail(key, QStringLiteral("expected base64 text"));
+    else
+        target = std::move(*decoded);
+}
+
+void JsonFields::object(const QString& key, QJsonObject& target)
+{
+    if (skip(key))
+        return;
+    if (!value(key).isObject())
+        fail(key, QStringLiteral("expected an object"));
+    else
+        target = value(key).toObject();
+}
+
+void JsonFields::objects(const QString& key, QJsonArray& target)
+{
+    if (skip(key))
+        return;
+    if (!value(key).isArray()) {
+        fail(key, QStringLiteral("expected an array"));
+        return;
+    }
+    const QJsonArray array = value(key).toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject()) {
+            error_ = QStringLiteral("%1[%2]: expected an object").arg(name(key)).arg(i);
+            return;
+        }
+    }
+    target = array;
+}
+
+JsonFields JsonFields::element(const QString& key, const QJsonArray& array, qsizetype index) const
+{
+    return JsonFields(array.at(index).toObject(), QStringLiteral("%1[%2]").arg(name(key)).arg(index));
+}
+
+} // namespace kelvora::screen

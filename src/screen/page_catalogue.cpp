@@ -1,0 +1,54 @@
+// Page catalogue lookups.
+#include "screen/page_catalogue.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace kelvora::screen {
+
+PageCatalogue::PageCatalogue(std::vector<const PageModule*> modules) : modules_(std::move(modules))
+{
+    std::erase(modules_, nullptr);
+    std::sort(modules_.begin(), modules_.end(),
+              [](const PageModule* a, const PageModule* b) { return a->pageType < b->pageType; });
+}
+
+const PageModule* PageCatalogue::find(int pageType) const
+{
+    const auto it = std::find_if(modules_.begin(), modules_.end(),
+                                 [pageType](const PageModule* m) { return m->pageType == pageType; });
+    return it == modules_.end() ? nullptr : *it;
+}
+
+std::vector<const PageDataKind*> PageCatalogue::dataKinds() const
+{
+    std::vector<const PageDataKind*> kinds;
+    for (const PageModule* module : modules_) {
+        if (module->data && std::find(kinds.begin(), kinds.end(), module->data) == kinds.end())
+            kinds.push_back(module->data);
+    }
+    return kinds;
+}
+
+QString PageCatalogue::pageTypesText() const
+{
+    const qsizetype count = static_cast<qsizetype>(modules_.size());
+    if (count > 0 && lastPageType() - firstPageType() + 1 == count)
+        return QStringLiteral("an integer %1..%2").arg(firstPageType()).arg(lastPageType());
+    QStringList numbers;
+    for (const PageModule* module : modules_)
+        numbers.append(QString::number(module->pageType));
+    return QStringLiteral("one of ") + numbers.join(QStringLiteral(", "));
+}
+
+BackgroundControls backgroundControls(int family)
+{
+    const QString n = QString::number(family);
+    return {
+        QStringLiteral("单选框_%1_默认颜色").arg(n), QStringLiteral("单选框_%1_指定颜色").arg(n),
+        QStringLiteral("单选框_%1_指定图片").arg(n), QStringLiteral("%1背景项目").arg(n),
+        QStringLiteral("%1背景参数").arg(n),
+    };
+}
+
+} // namespace kelvora::screen
