@@ -35,8 +35,10 @@ struct CharRangeMeasure {
 CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format, int first,
                                   int length, const RectF& layout);
 
-// `text` when it fits `maxWidth` on one line; otherwise its longest fitting prefix, one more
-// character shorter, followed by "..." ("..." alone when nothing fits).
+// `text` shortened to one line of `maxWidth`: unchanged when it fits (control characters
+// dropped), otherwise its longest prefix that fits together with "..." after it ("..." alone
+// when no character does). "Fits" is decided as drawing into a box `maxWidth` wide with
+// `format` decides it, padding included, so the result is never wrapped, trimmed or clipped.
 QString fitTextToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth);
 
 // Draws `text` in `layout` (its fields truncated to whole pixels) with a solid colour, after

@@ -13,6 +13,12 @@ namespace {
 
 const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
 
+// Where the WeChat bar's back label starts.
+constexpr float kBackLabelX = 55;
+// The QQ bar's unread count is centred here; the back arrow and "消息" of the stored
+// picture lie left of it.
+constexpr float kQqCountX = 141;
+
 void drawAt(Canvas& canvas, const QString& text, const draw::Font& font, float x, float y, float width = 0)
 {
     draw::drawText(canvas.graphics, draw::RectF{x, y, width, 0}, text, font, kWhite, canvas.format);
@@ -25,17 +31,23 @@ void drawWeChatChat(Canvas& canvas)
     const core::Form& form = canvas.context.form;
     canvas.format.alignment = draw::StringAlignment::Near;
 
-    // The title and the unread line at y = 62, the chat-kind icon at y = 37.
-    draw::nudgeTransform(canvas.graphics, 20);
-    canvas.drawRichTitle(form.text(QStringLiteral("编辑框78")), canvas.font(1, 37), 0, false);
-
-    draw::nudgeTransform(canvas.graphics, 21);
-    drawAt(canvas, weChatUnreadTitle(form), canvas.font(1, 32), 55, 0);
-
-    draw::nudgeTransform(canvas.graphics, 22);
+    const QString unread = weChatUnreadTitle(form);
+    const draw::Font unreadFont = canvas.font(1, 32);
     const bool single = form.checked(QStringLiteral("单选_1_单聊"));
     const QImage icon =
         canvas.picture(single ? QStringLiteral("1\\danliao.png") : QStringLiteral("1\\qunliao.png"));
+    // A long chat name would run over the back label and the chat button.
+    const float unreadEnd = kBackLabelX + draw::measureText(unread, unreadFont, canvas.format, {}).bounds.width;
+    const int room = titleRoom(canvas.width, unreadEnd, static_cast<float>(canvas.width - icon.width()));
+
+    // The title and the unread line at y = 62, the chat-kind icon at y = 37.
+    draw::nudgeTransform(canvas.graphics, 20);
+    canvas.drawRichTitle(form.text(QStringLiteral("编辑框78")), canvas.font(1, 37), 0, false, room);
+
+    draw::nudgeTransform(canvas.graphics, 21);
+    drawAt(canvas, unread, unreadFont, kBackLabelX, 0);
+
+    draw::nudgeTransform(canvas.graphics, 22);
     draw::drawImageAt(canvas.graphics, icon, draw::makeRect(canvas.width - icon.width(), 0, 0, 0), false);
 }
 
@@ -51,13 +63,20 @@ void drawQqChat(Canvas& canvas)
         drawAt(canvas, subtitle, canvas.font(1, 20), 0, 0, static_cast<float>(canvas.width));
         canvas.graphics.translate(0, -45);
     }
-    canvas.drawRichTitle(form.text(QStringLiteral("编辑框69")), canvas.font(1, 35), 0, false);
+    // The title keeps clear of the count (or of where it would stand) and, as the bar is
+    // symmetric, of as much on the right, where the stored picture has its button.
+    const QString count = qqUnreadCount(form);
+    const draw::Font countFont = canvas.font(1, 30);
+    const float countHalf =
+        count.isEmpty() ? 0 : draw::measureText(count, countFont, canvas.format, {}).bounds.width / 2;
+    const float leftEnd = kQqCountX + countHalf;
+    const int room = titleRoom(canvas.width, leftEnd, static_cast<float>(canvas.width) - leftEnd);
+    canvas.drawRichTitle(form.text(QStringLiteral("编辑框69")), canvas.font(1, 35), 0, false, room);
 
     canvas.graphics.resetTransform();
     canvas.graphics.translate(0, 59);
-    const QString count = qqUnreadCount(form);
     if (!count.isEmpty())
-        drawAt(canvas, count, canvas.font(1, 30), 141, 0);
+        drawAt(canvas, count, countFont, kQqCountX, 0);
 }
 
 void drawQqRedPacketYear(Canvas& canvas)

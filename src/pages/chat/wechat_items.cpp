@@ -55,14 +55,11 @@ QString cardIcon(int kind, bool received)
     }
 }
 
-// A stretched piece drawn on whole pixels: the nine parts of a piece placed at fractions
-// would leave faint seams where they meet (a voice bubble's width and the items after a
-// packet notice are fractional).
-draw::RectF onPixels(const draw::RectF& rect)
+// A picture at natural size, its corner truncated to whole pixels: placed at a fraction it
+// would be resampled and blurred.
+void drawIconAt(draw::Graphics& graphics, const QImage& icon, float x, float y)
 {
-    const int left = qRound(rect.x);
-    const int top = qRound(rect.y);
-    return draw::makeRect(left, top, qRound(rect.x + rect.width) - left, qRound(rect.y + rect.height) - top);
+    draw::drawImageAt(graphics, icon, draw::makeRect(draw::truncatePixel(x), draw::truncatePixel(y), 0, 0), false);
 }
 
 const core::ChatUser* senderOf(const screen::PageContext& context, int sender)
@@ -88,8 +85,7 @@ void drawPacketNotice(draw::Graphics& graphics, const ItemTools& tools, const co
 {
     draw::fillRoundRect(graphics, p.box, 10, kShade);
     const QImage icon = tools.context.pictures.picture(kSmallPacket);
-    draw::drawImageAt(graphics, icon,
-                      {p.box.x + 18, p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2, 0, 0}, false);
+    drawIconAt(graphics, icon, p.box.x + 18, p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2);
     drawRich(graphics, tools, item.text, tools.fonts.packetNotice30, p.format, kWhite, p.text,
              draw::RichTextMode::MultiLine);
     draw::drawText(graphics, {p.text.x + p.text.width, p.text.y, p.packetWordWidth + 2, p.text.height},
@@ -103,27 +99,22 @@ void drawAvatarAndName(draw::Graphics& graphics, const ItemTools& tools, const c
     if (user)
         draw::drawImageRect(graphics, userPicture(user->avatar), p.avatar);
     draw::drawFrame(graphics, p.avatar, draw::kFrameSolid, kAvatarEdge);
-    if (p.name && user) {
-        // Not clipped to its 30-pixel box: the carried face's line is taller than that, and a
-        // name set at the top of the box would lose the bottom of its letters.
-        draw::StringFormat format = p.nameFormat;
-        format.flags |= draw::kFormatNoClip;
-        drawRich(graphics, tools, user->name, tools.fonts.name28, format, kNameGrey, *p.name,
+    if (p.name && user)
+        drawRich(graphics, tools, user->name, tools.fonts.name28, p.nameFormat, kNameGrey, *p.name,
                  draw::RichTextMode::SingleLine);
-    }
 }
 
 void drawSpeech(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item, const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
-        draw::drawStretchPiece(graphics, *bubble, onPixels(p.box), 255);
+        draw::drawStretchPiece(graphics, *bubble, p.box, 255);
     drawRich(graphics, tools, item.text, tools.fonts.text33, p.format, kBlack, p.text, draw::RichTextMode::MultiLine);
 }
 
 void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item, const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
-        draw::drawStretchPiece(graphics, *bubble, onPixels(p.box), 255);
+        draw::drawStretchPiece(graphics, *bubble, p.box, 255);
     // Measured unbounded, drawn unbounded at the measured corner: a box cut to whole pixels
     // could be a fraction too narrow and push the last mark onto a hidden second line.
     draw::drawText(graphics, {p.text.x, p.text.y, 0, 0}, p.shownText, tools.fonts.voice25, kVoiceGrey, p.format);
@@ -135,14 +126,14 @@ void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const core::Cha
     }
     const QImage icon = tools.context.pictures.picture(p.own ? kVoiceSend : kVoiceReceive);
     const float x = p.own ? p.box.x + p.box.width - 69 : p.box.x + 40;
-    draw::drawImageAt(graphics, icon, {x, p.box.y + p.box.height / 2 - 17.5f, 0, 0}, false);
+    drawIconAt(graphics, icon, x, p.box.y + p.box.height / 2 - 17.5f);
 }
 
 void drawCard(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item, const ItemPlacement& p)
 {
     const bool received = item.received != 0;
     const draw::RectF& b = p.box;
-    draw::drawNineSlice(graphics, tools.context.pictures.picture(cardPiece(p.own, received)), onPixels(b),
+    draw::drawNineSlice(graphics, tools.context.pictures.picture(cardPiece(p.own, received)), b,
                         p.own ? kOwnCardCentre : kOtherCardCentre, 255, false);
 
     const QImage icon = tools.context.pictures.picture(cardIcon(item.kind, received));
