@@ -10,7 +10,8 @@
 
 namespace kelvora::draw {
 
-TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format, const RectF& layout)
+TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format,
+                        const RectF& layout)
 {
     const TextLayout laidOut(text, font, format, layout);
     if (!laidOut.isValid())
@@ -18,8 +19,8 @@ TextMeasure measureText(const QString& text, const Font& font, const StringForma
     return {true, laidOut.bounds()};
 }
 
-CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format, int first,
-                                  int length, const RectF& layout)
+CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format,
+                                  int first, int length, const RectF& layout)
 {
     const TextLayout laidOut(text, font, format, layout);
     if (!laidOut.isValid())
@@ -61,7 +62,8 @@ QString fitTextToWidth(const QString& text, const Font& font, const StringFormat
     const qreal dotsAdvance = TextLayout(dots, font, oneLine, RectF{}).lines().front().width;
     qsizetype kept = 0;
     for (qsizetype i = 0; i < shown.size();) {
-        const bool pair = shown.at(i).isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate();
+        const bool pair =
+            shown.at(i).isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate();
         const qsizetype next = i + (pair ? 2 : 1);
         if (line.edges[static_cast<size_t>(next)] + dotsAdvance > room + kSlack)
             break;
@@ -100,15 +102,18 @@ void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, 
     if (smallWidth <= 0 || smallHeight <= 0)
         return;
     // Shrinking averages the pixels; enlarging again spreads them: that is the blur.
-    const QImage small = halo.scaled(smallWidth, smallHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small =
+        halo.scaled(smallWidth, smallHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     graphics.drawImage(QRectF(layout.x - 4, layout.y - 4, w + 7, h + 7), small);
 }
 
 void drawText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font, Argb colour,
               const StringFormat& format, TextEffect effect, std::optional<Argb> glowColour)
 {
-    const Argb glow = glowColour ? *glowColour : (isDarkColour(colour) ? makeArgb(0xFFFFFF, 85) : makeArgb(0x000000, 75));
-    const RectF whole{std::trunc(layout.x), std::trunc(layout.y), std::trunc(layout.width), std::trunc(layout.height)};
+    const Argb glow =
+        glowColour ? *glowColour : (isDarkColour(colour) ? makeArgb(0xFFFFFF, 85) : makeArgb(0x000000, 75));
+    const RectF whole{std::trunc(layout.x), std::trunc(layout.y), std::trunc(layout.width),
+                      std::trunc(layout.height)};
     if (effect == TextEffect::SoftGlow)
         drawGlowText(graphics, whole, text, font, format, glow, 3);
     else if (effect == TextEffect::SharpGlow)

@@ -23,7 +23,8 @@ struct TextMeasure {
 };
 
 // The box `text` occupies laid out in `layout`.
-TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format, const RectF& layout);
+TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format,
+                        const RectF& layout);
 
 struct CharRangeMeasure {
     bool ok = false;
@@ -32,8 +33,8 @@ struct CharRangeMeasure {
 };
 
 // Where the UTF-16 range [first, first + length) lies when `text` is laid out in `layout`.
-CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format, int first,
-                                  int length, const RectF& layout);
+CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format,
+                                  int first, int length, const RectF& layout);
 
 // `text` shortened to one line of `maxWidth`: unchanged when it fits (control characters
 // dropped), otherwise its longest prefix that fits together with "..." after it ("..." alone

@@ -37,7 +37,8 @@ void drawWeChatChat(Canvas& canvas)
     const QImage icon =
         canvas.picture(single ? QStringLiteral("1\\danliao.png") : QStringLiteral("1\\qunliao.png"));
     // A long chat name would run over the back label and the chat button.
-    const float unreadEnd = kBackLabelX + draw::measureText(unread, unreadFont, canvas.format, {}).bounds.width;
+    const float unreadEnd =
+        kBackLabelX + draw::measureText(unread, unreadFont, canvas.format, {}).bounds.width;
     const int room = titleRoom(canvas.width, unreadEnd, static_cast<float>(canvas.width - icon.width()));
 
     // The title and the unread line at y = 62, the chat-kind icon at y = 37.

@@ -22,7 +22,7 @@ const draw::Argb kShade = draw::makeArgb(0x000000, 30);
 const draw::Argb kAvatarEdge = draw::makeArgb(0x000000, 40);
 const draw::Argb kNameGrey = draw::makeArgb(0x737373);
 const draw::Argb kVoiceGrey = draw::makeArgb(0xAFAFAF);
-const draw::Argb kUnreadRed = draw::makeArgb(0x4B4DEB);   // 235, 77, 75
+const draw::Argb kUnreadRed = draw::makeArgb(0x4B4DEB);    // 235, 77, 75
 const draw::Argb kPacketOrange = draw::makeArgb(0x3D9DF9); // 249, 157, 61
 const draw::Argb kFooterGrey = draw::makeArgb(0x999999);
 
@@ -59,7 +59,8 @@ QString cardIcon(int kind, bool received)
 // would be resampled and blurred.
 void drawIconAt(draw::Graphics& graphics, const QImage& icon, float x, float y)
 {
-    draw::drawImageAt(graphics, icon, draw::makeRect(draw::truncatePixel(x), draw::truncatePixel(y), 0, 0), false);
+    draw::drawImageAt(graphics, icon, draw::makeRect(draw::truncatePixel(x), draw::truncatePixel(y), 0, 0),
+                      false);
 }
 
 const core::ChatUser* senderOf(const screen::PageContext& context, int sender)
@@ -69,7 +70,8 @@ const core::ChatUser* senderOf(const screen::PageContext& context, int sender)
 }
 
 void drawRich(draw::Graphics& graphics, const ItemTools& tools, const QString& text, const draw::Font& font,
-              const draw::StringFormat& format, draw::Argb colour, const draw::RectF& box, draw::RichTextMode mode)
+              const draw::StringFormat& format, draw::Argb colour, const draw::RectF& box,
+              draw::RichTextMode mode)
 {
     draw::drawRichText(graphics, text, font, format, colour, box, mode, tools.emoji, kWeChatPageType);
 }
@@ -77,7 +79,8 @@ void drawRich(draw::Graphics& graphics, const ItemTools& tools, const QString& t
 void drawNotice(draw::Graphics& graphics, const ItemTools& tools, const ItemPlacement& p)
 {
     draw::fillRoundRect(graphics, p.box, 8, kShade);
-    drawRich(graphics, tools, p.shownText, tools.fonts.notice22, p.format, kWhite, p.text, draw::RichTextMode::MultiLine);
+    drawRich(graphics, tools, p.shownText, tools.fonts.notice22, p.format, kWhite, p.text,
+             draw::RichTextMode::MultiLine);
 }
 
 void drawPacketNotice(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item,
@@ -85,7 +88,8 @@ void drawPacketNotice(draw::Graphics& graphics, const ItemTools& tools, const co
 {
     draw::fillRoundRect(graphics, p.box, 10, kShade);
     const QImage icon = tools.context.pictures.picture(kSmallPacket);
-    drawIconAt(graphics, icon, p.box.x + 18, p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2);
+    drawIconAt(graphics, icon, p.box.x + 18,
+               p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2);
     drawRich(graphics, tools, item.text, tools.fonts.packetNotice30, p.format, kWhite, p.text,
              draw::RichTextMode::MultiLine);
     draw::drawText(graphics, {p.text.x + p.text.width, p.text.y, p.packetWordWidth + 2, p.text.height},
@@ -104,20 +108,24 @@ void drawAvatarAndName(draw::Graphics& graphics, const ItemTools& tools, const c
                  draw::RichTextMode::SingleLine);
 }
 
-void drawSpeech(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item, const ItemPlacement& p)
+void drawSpeech(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item,
+                const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
         draw::drawStretchPiece(graphics, *bubble, p.box, 255);
-    drawRich(graphics, tools, item.text, tools.fonts.text33, p.format, kBlack, p.text, draw::RichTextMode::MultiLine);
+    drawRich(graphics, tools, item.text, tools.fonts.text33, p.format, kBlack, p.text,
+             draw::RichTextMode::MultiLine);
 }
 
-void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item, const ItemPlacement& p)
+void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item,
+               const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
         draw::drawStretchPiece(graphics, *bubble, p.box, 255);
     // Measured unbounded, drawn unbounded at the measured corner: a box cut to whole pixels
     // could be a fraction too narrow and push the last mark onto a hidden second line.
-    draw::drawText(graphics, {p.text.x, p.text.y, 0, 0}, p.shownText, tools.fonts.voice25, kVoiceGrey, p.format);
+    draw::drawText(graphics, {p.text.x, p.text.y, 0, 0}, p.shownText, tools.fonts.voice25, kVoiceGrey,
+                   p.format);
     // Only the others' messages can be unheard: the owner has heard their own.
     if (item.extra != kWeChatNoExtra && item.sender > 1) {
         QPainterPath dot;
@@ -129,7 +137,8 @@ void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const core::Cha
     drawIconAt(graphics, icon, x, p.box.y + p.box.height / 2 - 17.5f);
 }
 
-void drawCard(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item, const ItemPlacement& p)
+void drawCard(draw::Graphics& graphics, const ItemTools& tools, const core::ChatItem& item,
+              const ItemPlacement& p)
 {
     const bool received = item.received != 0;
     const draw::RectF& b = p.box;
@@ -145,7 +154,8 @@ void drawCard(draw::Graphics& graphics, const ItemTools& tools, const core::Chat
     const CardTexts texts = cardTexts(item, p.own, tools.header);
     drawRich(graphics, tools, texts.title, tools.fonts.text33, p.format, kWhite, {textX, b.y + 20, 322, 50},
              draw::RichTextMode::SingleLine);
-    const draw::Font& subtitleFont = item.kind == kWeChatRedPacket ? tools.fonts.voice25 : tools.fonts.amount23;
+    const draw::Font& subtitleFont =
+        item.kind == kWeChatRedPacket ? tools.fonts.voice25 : tools.fonts.amount23;
     draw::drawText(graphics, {textX, b.y + 85, 0, 0}, texts.subtitle, subtitleFont, kWhite, p.format);
     draw::drawText(graphics, {p.own ? b.x + 20 : b.x + 30, b.y + b.height - 40, 0, 40}, texts.footer,
                    tools.fonts.footer20, kFooterGrey, p.format);

@@ -138,13 +138,14 @@ void PageLayout::placePacketNotice(const core::ChatItem& item, ItemPlacement& p)
     format_.alignment = draw::StringAlignment::Near;
     const float room = static_cast<float>(frame_.width - kNoticeMargin);
     draw::RectF t = measure(item.text, fonts_.packetNotice30, room);
-    const float r = static_cast<float>(draw::truncatePixel(measure(kPacketWord, fonts_.packetNotice30, room).width));
+    const float r =
+        static_cast<float>(draw::truncatePixel(measure(kPacketWord, fonts_.packetNotice30, room).width));
     // The card on whole pixels, centred with its final width; the next item starts below the
     // whole card, not inside it.
     const int width = draw::truncatePixel(t.width + 55 + r + 10);
     const int height = draw::truncatePixel(t.height + 10);
-    p.box = draw::makeRect((frame_.width - width) / 2, draw::truncatePixel(runningY_ + kPacketNoticeTop), width,
-                           height);
+    p.box = draw::makeRect((frame_.width - width) / 2, draw::truncatePixel(runningY_ + kPacketNoticeTop),
+                           width, height);
     t.width += 2;
     p.text = {p.box.x + 55, p.box.y + 5, t.width, t.height};
     p.packetWordWidth = r;

@@ -43,13 +43,13 @@ struct ItemPlacement {
     float bottom = 0; // the lowest coordinate it draws at
     bool own = false; // the owner's item: on the right
 
-    draw::RectF avatar;                // kinds with an avatar
-    std::optional<draw::RectF> name;   // the sender's name (group chat, others' items): one line
-    draw::StringFormat nameFormat;     // the format the name is drawn with
-    draw::StringFormat format;         // the format the item's own texts are drawn with
+    draw::RectF avatar;              // kinds with an avatar
+    std::optional<draw::RectF> name; // the sender's name (group chat, others' items): one line
+    draw::StringFormat nameFormat;   // the format the name is drawn with
+    draw::StringFormat format;       // the format the item's own texts are drawn with
 
-    draw::RectF box;  // notice shade, packet-notice card, bubble, card or picture
-    draw::RectF text; // notice, packet-notice text, message or voice label
+    draw::RectF box;           // notice shade, packet-notice card, bubble, card or picture
+    draw::RectF text;          // notice, packet-notice text, message or voice label
     float packetWordWidth = 0; // packet notice: the measured width of "红包"
     QString shownText;         // notice: "$name$" replaced; voice: the seconds label
 };
