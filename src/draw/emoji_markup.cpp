@@ -4,6 +4,7 @@
 #include "draw/canvas_pictures.h"
 #include "draw/graphics.h"
 #include "draw/text.h"
+#include "draw/text_chars.h"
 #include "draw/text_layout.h"
 #include "resources/picture_cache.h"
 
@@ -43,6 +44,21 @@ ParsedTags parseTags(const QString& text, EmojiSet set)
         parsed.numbers.push_back(n);
     }
     return parsed;
+}
+
+// One line of rich text shortened to `width`. The cut never falls between a placeholder's
+// two characters: a lone anchor would show as a letter, so it goes with the rest.
+QString fitRichLine(const QString& text, const Font& font, const StringFormat& format, int width)
+{
+    const QString fitted = fitTextToWidth(text, font, format, width);
+    const QString whole = leftChars(text, wideLength(text));
+    const QString dots = QStringLiteral("...");
+    if (fitted == whole || !fitted.endsWith(dots))
+        return fitted;
+    QString kept = fitted.chopped(dots.size());
+    if (kept.endsWith(kEmojiPlaceholder.front()) && whole.mid(kept.size() - 1, 2) == kEmojiPlaceholder)
+        kept.chop(1);
+    return kept + dots;
 }
 
 QRectF unite(const std::vector<RectF>& rects)
@@ -134,7 +150,7 @@ RichTextLayout layOutRichText(const QString& text, const Font& font, const Strin
     RichTextLayout result;
     result.emoji = std::move(parsed.numbers);
     result.text = mode == RichTextMode::SingleLine
-                      ? fitTextToWidth(parsed.text, font, format, truncatePixel(layout.width))
+                      ? fitRichLine(parsed.text, font, format, truncatePixel(layout.width))
                       : parsed.text;
 
     // The anchor's width and the whole placeholder's box, measured between two other
@@ -146,7 +162,6 @@ RichTextLayout layOutRichText(const QString& text, const Font& font, const Strin
     const std::vector<RectF> anchor = reference.rangeRects(1, 1);
     const float anchorWidth = anchor.empty() ? 0.0f : static_cast<float>(truncatePixel(anchor.front().width));
     const QRectF placeholder = unite(reference.rangeRects(1, 2));
-    result.hiddenWidth = static_cast<float>(placeholder.width());
     result.emojiSize = static_cast<float>(placeholder.height());
 
     const qsizetype givenLength = text.size();
@@ -159,8 +174,9 @@ RichTextLayout layOutRichText(const QString& text, const Font& font, const Strin
                                     rects.front().width <= anchorWidth + 1;
             // A line may break between the anchor and its "i": the "i" would then show as a
             // letter at the next line's start.
-            if (anchorFits && laidOut.rangeRects(static_cast<int>(k), 2).size() == 1) {
-                result.placements.push_back(rects.front());
+            const std::vector<RectF> whole = laidOut.rangeRects(static_cast<int>(k), 2);
+            if (anchorFits && whole.size() == 1) {
+                result.placements.push_back(whole.front());
                 break;
             }
             if (mode == RichTextMode::SingleLine)
@@ -182,7 +198,7 @@ void drawRichText(Graphics& graphics, const QString& text, const Font& font, con
     {
         Graphics::SaveGuard guard(graphics);
         for (const RectF& at : rich.placements)
-            graphics.excludeClip(RectF{at.x, at.y, rich.hiddenWidth, rich.emojiSize});
+            graphics.excludeClip(RectF{at.x, at.y, at.width, rich.emojiSize});
         TextLayout(rich.text, font, format, layout).paint(graphics, toQColor(colour));
     }
     const std::vector<QImage>& pictures = emojiPictures(sets, set);

@@ -73,10 +73,10 @@ enum class RichTextMode {
 struct RichTextLayout {
     QString text;           // what is drawn: placeholders, and line breaks put in by the placing
     std::vector<int> emoji; // picture numbers of the tags, in text order
-    std::vector<RectF>
-        placements;        // the anchor of each placed placeholder, in order (may be fewer than emoji)
-    float hiddenWidth = 0; // width of a whole placeholder: what is clipped out at each placement
-    float emojiSize = 0;   // side of the square picture: the placeholder's line height
+    // Each placed placeholder, both characters, in order (may be fewer than emoji): what is
+    // clipped out of the text, and the advance its picture is centred in.
+    std::vector<RectF> placements;
+    float emojiSize = 0; // side of the square picture: the placeholder's line height
 };
 
 // Parses the tags, shortens the text in single-line mode and finds each placeholder's place.
@@ -88,7 +88,9 @@ RichTextLayout layOutRichText(const QString& text, const Font& font, const Strin
                               const RectF& layout, RichTextMode mode, EmojiSet set);
 
 // Draws `text` in `layout` with the font, format and colour, each tag of the set
-// drawn as its picture: a square as tall as the line, centred on the placeholder's anchor.
+// drawn as its picture: a square as tall as the line, centred on the whole placeholder, so the
+// room the placeholder takes in the line is shared evenly on both sides of the picture (centred
+// on the anchor alone, the hidden "i" would leave a gap after every emoji).
 // The placeholder glyphs are hidden by clipping them out; the caller's clip is restored
 // afterwards. A sized bubble measured from stripEmojiTags(text) breaks its lines the same way.
 void drawRichText(Graphics& graphics, const QString& text, const Font& font, const StringFormat& format,

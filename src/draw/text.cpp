@@ -10,7 +10,8 @@
 
 namespace kelvora::draw {
 
-TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format, const RectF& layout)
+TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format,
+                        const RectF& layout)
 {
     const TextLayout laidOut(text, font, format, layout);
     if (!laidOut.isValid())
@@ -18,8 +19,8 @@ TextMeasure measureText(const QString& text, const Font& font, const StringForma
     return {true, laidOut.bounds()};
 }
 
-CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format, int first,
-                                  int length, const RectF& layout)
+CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format,
+                                  int first, int length, const RectF& layout)
 {
     const TextLayout laidOut(text, font, format, layout);
     if (!laidOut.isValid())
@@ -36,25 +37,44 @@ CharRangeMeasure measureCharRange(const QString& text, const Font& font, const S
 
 QString fitTextToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth)
 {
-    if (text.isEmpty())
-        return text;
-    // A full-width space followed by a space would not be measured as ink at a line's end;
-    // measure a same-length stand-in instead.
-    QString measuring = text;
-    measuring.replace(QStringLiteral("　 "), QStringLiteral("宇h"));
-    const int length = static_cast<int>(measuring.size());
+    // What one line shows: control characters (line breaks among them) are dropped, so the
+    // text is measured as it will be drawn, never as two lines that each look short enough.
+    const QString shown = leftChars(text, wideLength(text));
+    if (shown.isEmpty())
+        return shown;
+    // Laid out the way the caller draws it, but on one unwrapped, untrimmed line: a text wider
+    // than any measuring box still measures as one line. The line fits when its advance plus
+    // the padding before and after it is within the width, as the drawing layout decides.
+    StringFormat oneLine = format;
+    oneLine.flags |= kFormatNoWrap;
+    const TextLayout laidOut(shown, font, oneLine, RectF{});
+    if (!laidOut.isValid() || laidOut.lines().empty())
+        return shown;
+    constexpr qreal kSlack = 1e-6; // the layout's own tolerance for "fits"
+    const qreal room = static_cast<qreal>(maxWidth) - 2 * laidOut.padding();
+    const LaidOutLine& line = laidOut.lines().front();
+    if (line.width <= room + kSlack)
+        return shown;
 
-    const TextLayout laidOut(measuring, font, format, RectF{0, 0, 800, 600});
-    int cut = 0;
-    for (; cut <= length; ++cut) {
-        const std::vector<RectF> rects = laidOut.rangeRects(0, length - cut);
-        if (rects.size() != 1 || rects.front().width < static_cast<float>(maxWidth))
+    // The longest prefix that still fits with the dots after it (the layout adds advances, so
+    // the prefix's edge plus the dots' advance is what the shortened line measures).
+    const QString dots = QStringLiteral("...");
+    const qreal dotsAdvance = TextLayout(dots, font, oneLine, RectF{}).lines().front().width;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < shown.size();) {
+        const bool pair =
+            shown.at(i).isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate();
+        const qsizetype next = i + (pair ? 2 : 1);
+        if (line.edges[static_cast<size_t>(next)] + dotsAdvance > room + kSlack)
             break;
+        kept = next;
+        i = next;
     }
-    const QString fitted = leftChars(text, length - cut);
-    if (cut == 0)
-        return fitted;
-    return leftChars(text, wideLength(fitted) - 1) + QStringLiteral("...");
+    QString prefix = shown.left(kept);
+    // "to..." reads better than "to ...": spaces before the cut only widen it.
+    while (!prefix.isEmpty() && prefix.back().isSpace())
+        prefix.chop(1);
+    return prefix + dots;
 }
 
 void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
@@ -82,15 +102,18 @@ void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, 
     if (smallWidth <= 0 || smallHeight <= 0)
         return;
     // Shrinking averages the pixels; enlarging again spreads them: that is the blur.
-    const QImage small = halo.scaled(smallWidth, smallHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small =
+        halo.scaled(smallWidth, smallHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     graphics.drawImage(QRectF(layout.x - 4, layout.y - 4, w + 7, h + 7), small);
 }
 
 void drawText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font, Argb colour,
               const StringFormat& format, TextEffect effect, std::optional<Argb> glowColour)
 {
-    const Argb glow = glowColour ? *glowColour : (isDarkColour(colour) ? makeArgb(0xFFFFFF, 85) : makeArgb(0x000000, 75));
-    const RectF whole{std::trunc(layout.x), std::trunc(layout.y), std::trunc(layout.width), std::trunc(layout.height)};
+    const Argb glow =
+        glowColour ? *glowColour : (isDarkColour(colour) ? makeArgb(0xFFFFFF, 85) : makeArgb(0x000000, 75));
+    const RectF whole{std::trunc(layout.x), std::trunc(layout.y), std::trunc(layout.width),
+                      std::trunc(layout.height)};
     if (effect == TextEffect::SoftGlow)
         drawGlowText(graphics, whole, text, font, format, glow, 3);
     else if (effect == TextEffect::SharpGlow)

@@ -23,7 +23,8 @@ struct TextMeasure {
 };
 
 // The box `text` occupies laid out in `layout`.
-TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format, const RectF& layout);
+TextMeasure measureText(const QString& text, const Font& font, const StringFormat& format,
+                        const RectF& layout);
 
 struct CharRangeMeasure {
     bool ok = false;
@@ -32,11 +33,13 @@ struct CharRangeMeasure {
 };
 
 // Where the UTF-16 range [first, first + length) lies when `text` is laid out in `layout`.
-CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format, int first,
-                                  int length, const RectF& layout);
+CharRangeMeasure measureCharRange(const QString& text, const Font& font, const StringFormat& format,
+                                  int first, int length, const RectF& layout);
 
-// `text` when it fits `maxWidth` on one line; otherwise its longest fitting prefix, one more
-// character shorter, followed by "..." ("..." alone when nothing fits).
+// `text` shortened to one line of `maxWidth`: unchanged when it fits (control characters
+// dropped), otherwise its longest prefix that fits together with "..." after it ("..." alone
+// when no character does). "Fits" is decided as drawing into a box `maxWidth` wide with
+// `format` decides it, padding included, so the result is never wrapped, trimmed or clipped.
 QString fitTextToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth);
 
 // Draws `text` in `layout` (its fields truncated to whole pixels) with a solid colour, after

@@ -8,6 +8,8 @@
 #include "screen/page_module.h"
 #include "screen/title_bar_canvas.h"
 
+#include <algorithm>
+
 namespace kelvora::screen {
 
 namespace {
@@ -86,19 +88,38 @@ QString redPacketRecordsYear(const core::Form& form)
 
 namespace title_bar {
 
-void Canvas::drawRichTitle(const QString& text, const draw::Font& font, int y, bool singleLine)
+void Canvas::drawRichTitle(const QString& text, const draw::Font& font, int y, bool singleLine, int room)
 {
     static const draw::EmojiSets kNoPictures;
     const draw::EmojiSets& sets = context.emoji ? *context.emoji : kNoPictures;
     const draw::EmojiSet emojiSet = context.module ? context.module->emojiSet : draw::EmojiSet::Weixin;
     const draw::RectF measured =
         draw::measureText(draw::stripEmojiTags(text, emojiSet), font, format, draw::RectF{}).bounds;
-    const draw::RectF box =
-        draw::makeRect(draw::truncatePixel(width / 2.0f - measured.width / 2), y,
-                       draw::truncatePixel(measured.width + 2), draw::truncatePixel(measured.height));
-    draw::drawRichText(graphics, text, font, format, draw::makeArgb(0xFFFFFF), box,
-                       singleLine ? draw::RichTextMode::SingleLine : draw::RichTextMode::MultiLine, sets,
+    const draw::Argb white = draw::makeArgb(0xFFFFFF);
+    if (room <= 0 || measured.width <= static_cast<float>(room)) {
+        const draw::RectF box =
+            draw::makeRect(draw::truncatePixel(width / 2.0f - measured.width / 2), y,
+                           draw::truncatePixel(measured.width + 2), draw::truncatePixel(measured.height));
+        draw::drawRichText(graphics, text, font, format, white, box,
+                           singleLine ? draw::RichTextMode::SingleLine : draw::RichTextMode::MultiLine, sets,
+                           emojiSet);
+        return;
+    }
+    // Too long for the room between the bar's side elements: one line shortened with "..."
+    // to the room, still centred across the bar.
+    draw::StringFormat centred = format;
+    centred.alignment = draw::StringAlignment::Center;
+    const draw::RectF box = draw::makeRect((width - room) / 2, y, room, draw::truncatePixel(measured.height));
+    draw::drawRichText(graphics, text, font, centred, white, box, draw::RichTextMode::SingleLine, sets,
                        emojiSet);
+}
+
+int titleRoom(int barWidth, float leftEnd, float rightStart)
+{
+    // The title stays centred on the bar, so it may take twice the nearer side's distance.
+    constexpr float kGap = 10;
+    const float half = std::min(barWidth / 2.0f - leftEnd, rightStart - barWidth / 2.0f) - kGap;
+    return std::max(0, 2 * draw::truncatePixel(half));
 }
 
 } // namespace title_bar

@@ -56,8 +56,10 @@ void drawLightBar(Canvas& canvas, LightBar kind)
     const draw::Font side = canvas.font(1, 32);
     canvas.format.alignment = draw::StringAlignment::Near;
     const draw::RectF besideArrow = draw::makeRect(55, draw::truncatePixel(hb / 2.0f + 67), 0, 0);
+    const QString friends = alipayChat ? alipayFriendsTitle(canvas.context.form) : QString();
+    const float friendsEnd = besideArrow.x + draw::measureText(friends, side, canvas.format, {}).bounds.width;
     if (alipayChat)
-        drawText(canvas, alipayFriendsTitle(canvas.context.form), side, kWhite, besideArrow);
+        drawText(canvas, friends, side, kWhite, besideArrow);
     else
         drawText(canvas, billList ? QStringLiteral("生活") : QStringLiteral("返回"), side, kOrange,
                  besideArrow);
@@ -74,7 +76,8 @@ void drawLightBar(Canvas& canvas, LightBar kind)
     canvas.format.alignment = draw::StringAlignment::Center;
     const draw::Font title = canvas.font(1, 35);
     if (alipayChat)
-        canvas.drawRichTitle(canvas.context.form.text(QStringLiteral("编辑框1")), title, h - 70, true);
+        canvas.drawRichTitle(canvas.context.form.text(QStringLiteral("编辑框1")), title, h - 70, true,
+                             titleRoom(w, friendsEnd, static_cast<float>(w - 74)));
     else
         drawText(canvas, QStringLiteral("账单详细"), title, draw::makeArgb(0x000000),
                  draw::makeRect(0, h - 85, w, 80));

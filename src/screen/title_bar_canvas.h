@@ -21,8 +21,13 @@ struct Canvas {
     QImage picture(const QString& path) const { return context.pictures.picture(path); }
     draw::Font font(int slot, qreal em) const { return draw::makeFont(context.fonts, slot, em); }
     // A white text with its emoji tags, centred across the bar: measured from its stripped form
-    // and drawn into (W / 2 − mw / 2, y, mw + 2, mh).
-    void drawRichTitle(const QString& text, const draw::Font& font, int y, bool singleLine);
+    // and drawn into (W / 2 − mw / 2, y, mw + 2, mh). A title wider than `room` (when not 0) is
+    // shortened with "..." to one line of `room`, centred the same way.
+    void drawRichTitle(const QString& text, const draw::Font& font, int y, bool singleLine, int room = 0);
 };
+
+// The width a centred title may take between the side elements of a bar `barWidth` wide:
+// the left one ends at `leftEnd`, the right one starts at `rightStart`.
+int titleRoom(int barWidth, float leftEnd, float rightStart);
 
 } // namespace kelvora::screen::title_bar

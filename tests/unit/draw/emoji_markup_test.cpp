@@ -123,39 +123,67 @@ TEST(EmojiMarkup, LoadsEverySetInNumberOrderWithGapsForMissingPictures)
     EXPECT_EQ(emojiSetName(EmojiSet::Zfb), QStringLiteral("zfb"));
 }
 
-TEST(EmojiRichText, PictureFollowsTheTextAsTallAsTheLine)
-{
-    const Font font = textFont(30);
-    const QString text = QStringLiteral("你好</emoji/1/>");
-    const RectF box = measureText(stripEmojiTags(text, kWeChat), font, kWrap, {}).bounds;
-    const RectF layout{10, 5, box.width, box.height};
-
-    QImage layer = kelvora::test::blankLayer(200, 60);
-    Graphics graphics(layer);
-    drawRichText(graphics, text, font, kWrap, 0xFF000000, layout, RichTextMode::MultiLine, greenSets(),
-                 kWeChat);
-    kelvora::test::saveForInspection(layer, QStringLiteral("emoji_after_text"));
-
-    const qreal spacing = TextLayout(text, font, kWrap, {}).lineSpacing();
+// The green pixels of a layer and the black letter pixels left and right of them.
+struct Inks {
     QRect picture;
-    QRect letters;
+    QRect lettersBefore;
+    QRect lettersAfter;
+};
+
+Inks inksOf(const QImage& layer)
+{
+    Inks inks;
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (const QRgb pixel = kelvora::test::rawPixel(layer, x, y);
+                qGreen(pixel) > 200 && qRed(pixel) == 0)
+                inks.picture |= QRect(x, y, 1, 1);
     for (int y = 0; y < layer.height(); ++y) {
         for (int x = 0; x < layer.width(); ++x) {
             const QRgb pixel = kelvora::test::rawPixel(layer, x, y);
-            if (qGreen(pixel) > 200 && qRed(pixel) == 0 && qAlpha(pixel) == 255)
-                picture |= QRect(x, y, 1, 1);
-            else if (qAlpha(pixel) > 0 && qGreen(pixel) == 0)
-                letters |= QRect(x, y, 1, 1);
+            if (qAlpha(pixel) == 0 || qGreen(pixel) != 0)
+                continue;
+            (x < inks.picture.center().x() ? inks.lettersBefore : inks.lettersAfter) |= QRect(x, y, 1, 1);
         }
     }
-    ASSERT_FALSE(picture.isEmpty());
-    ASSERT_FALSE(letters.isEmpty());
-    // Two ideographs of one em each, after the em/6 padding; the picture comes next, the
-    // placeholder's own glyphs do not show.
-    EXPECT_LT(letters.right(), picture.left());
-    EXPECT_NEAR(picture.left(), 10 + 5 + 60 + 15 - spacing / 2, 1.5);
-    EXPECT_NEAR(picture.height(), spacing, 1.5);
-    EXPECT_NEAR(picture.top(), 5, 1);
+    return inks;
+}
+
+TEST(EmojiRichText, PictureSitsEvenlyInItsRoomAsTallAsTheLine)
+{
+    const Font font = textFont(30);
+    // A picture like the real ones: the face inside a margin of 7/64 of its side.
+    EmojiSets sets;
+    QImage face(64, 64, QImage::Format_ARGB32);
+    face.fill(Qt::transparent);
+    for (int y = 7; y < 57; ++y)
+        for (int x = 7; x < 57; ++x)
+            face.setPixel(x, y, kGreen);
+    sets.weixin.assign(kWeixinEmojiCount, face);
+
+    const QString text = QStringLiteral("你好</emoji/1/>好");
+    const RectF box = measureText(stripEmojiTags(text, kWeChat), font, kWrap, {}).bounds;
+    const RectF layout{10, 5, box.width, box.height};
+    QImage layer = kelvora::test::blankLayer(260, 60);
+    Graphics graphics(layer);
+    drawRichText(graphics, text, font, kWrap, 0xFF000000, layout, RichTextMode::MultiLine, sets, kWeChat);
+    kelvora::test::saveForInspection(layer, QStringLiteral("emoji_between_letters"));
+
+    const TextLayout laidOut(stripEmojiTags(text, kWeChat), font, kWrap, layout);
+    const LaidOutLine& line = laidOut.lines().front();
+    const Inks inks = inksOf(layer);
+    ASSERT_FALSE(inks.picture.isEmpty());
+    ASSERT_FALSE(inks.lettersAfter.isEmpty());
+    // The placeholder's glyphs do not show; the picture is as tall as the line, at its top.
+    EXPECT_LT(inks.lettersBefore.right(), inks.picture.left());
+    EXPECT_NEAR(inks.picture.height(), laidOut.lineSpacing() * 50 / 64, 1.5);
+    EXPECT_NEAR(inks.picture.top(), 5 + laidOut.lineSpacing() * 7 / 64, 1);
+    // Centred in the room the placeholder takes (from the end of 好 to the start of the
+    // next 好): no gap after it that is not before it.
+    const qreal roomLeft = line.left + line.edges[2];
+    const qreal roomRight = line.left + line.edges[4];
+    EXPECT_NEAR((inks.picture.left() - roomLeft) - (roomRight - (inks.picture.right() + 1)), 0, 1.5);
+    EXPECT_LT(inks.picture.right(), inks.lettersAfter.left());
 }
 
 TEST(EmojiRichText, TextOfOnlyTagsDrawsOnlyPicturesInsideItsMeasuredBox)
@@ -234,6 +262,19 @@ TEST(EmojiRichText, PlacingStopsWhereThePlaceholderCannotBeShown)
                                                  RichTextMode::SingleLine, kWeChat);
     EXPECT_TRUE(single.text.endsWith(QStringLiteral("...")));
     EXPECT_EQ(single.placements.size(), 1u);
+
+    // A cut between a placeholder's two characters takes the anchor too: alone it would show
+    // as a letter.
+    const StringFormat noWrap{kFormatNoWrap};
+    const TextLayout probe(QStringLiteral("你好宇i你好"), font, noWrap, {});
+    const qreal dots = TextLayout(QStringLiteral("..."), font, noWrap, {}).lines().front().width;
+    const LaidOutLine& line = probe.lines().front();
+    const float width = static_cast<float>(2 * probe.padding() + line.edges[3] + dots + 1);
+    ASSERT_LT(width, 2 * probe.padding() + line.edges[4] + dots);
+    const RichTextLayout split = layOutRichText(QStringLiteral("你好</emoji/1/>你好"), font, noWrap,
+                                                {0, 0, width, 0}, RichTextMode::SingleLine, kWeChat);
+    EXPECT_EQ(split.text, QStringLiteral("你好..."));
+    EXPECT_TRUE(split.placements.empty());
 }
 
 TEST(EmojiPicker, TargetRowsAreTriedInOrderAndNeedTheirCondition)

@@ -38,7 +38,8 @@ TEST(TextMeasure, WidthIsAdvancePlusAThirdEmAndHeightIsLines)
     EXPECT_NEAR(two.bounds.height, 2 * spacing, 0.01);
 
     // Explicit line breaks of every kind end a line; a trailing space is not ink.
-    EXPECT_NEAR(measureText(QStringLiteral("a\r\nb\nc\rd"), font, kWrap, {}).bounds.height, 4 * spacing, 0.01);
+    EXPECT_NEAR(measureText(QStringLiteral("a\r\nb\nc\rd"), font, kWrap, {}).bounds.height, 4 * spacing,
+                0.01);
     EXPECT_NEAR(measureText(QStringLiteral("ab "), font, kWrap, {}).bounds.width,
                 measureText(QStringLiteral("ab"), font, kWrap, {}).bounds.width, 0.01);
 
@@ -119,7 +120,7 @@ TEST(CharRange, OneRectanglePerLineAndNoneForAnEmptyRange)
 
 TEST(FitTextToWidth, KeepsWhatFitsAndShortensTheRest)
 {
-    const Font font = textFont(30); // ideographs 30 px wide
+    const Font font = textFont(30); // ideographs 30 px wide, 5 px of padding either side
     const QString seven = QStringLiteral("一二三四五六七");
     struct Case {
         QString text;
@@ -127,16 +128,63 @@ TEST(FitTextToWidth, KeepsWhatFitsAndShortensTheRest)
         QString expected;
     };
     const Case cases[] = {
-        {seven, 400, seven},                          // fits: unchanged, no "..."
-        {seven, 100, QStringLiteral("一二...")},       // three fit: two kept
-        {seven, 10, QStringLiteral("...")},           // nothing fits
+        {seven, 400, seven},                             // fits: unchanged, no "..."
+        {seven, 220, seven},                             // 7 × 30 + 10: exactly the width
+        {seven, 219, QStringLiteral("一二三四五六...")}, // one pixel less: the dots take the last one's place
+        {seven, 100, QStringLiteral("一二...")},         // 60 + the dots fit in 90, 90 + the dots do not
+        {seven, 10, QStringLiteral("...")},              // nothing fits
         {QString(), 10, QString()},
-        // A line break makes two lines, which never count as "one line too wide": nothing is
-        // cut, but the control characters are still dropped.
-        {QStringLiteral("一\r\n二三四五"), 100, QStringLiteral("一二三四五")},
+        // A line break is dropped and the rest measured as the one line it then is.
+        {QStringLiteral("一\r\n二三四五"), 100, QStringLiteral("一二...")},
+        {QStringLiteral("一\r\n二"), 100, QStringLiteral("一二")},
+        // Spaces before the cut are dropped with it.
+        {QStringLiteral("一二 三四五六"), 105, QStringLiteral("一二...")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fitTextToWidth(c.text, font, kNoWrap, c.maxWidth), c.expected) << c.text.toStdString();
+        EXPECT_EQ(fitTextToWidth(c.text, font, kNoWrap, c.maxWidth), c.expected)
+            << c.text.toStdString() << " in " << c.maxWidth;
+}
+
+// Whatever the text, the shortened one drawn in a box of the width shows whole on one line:
+// texts wider than any measuring box (a greeting of 30 ideographs), Latin texts whose last
+// letters are narrower than the dots, wrapping and centred formats.
+TEST(FitTextToWidth, ResultAlwaysShowsWholeOnOneLineOfTheWidth)
+{
+    const StringFormat centred{0, StringAlignment::Center, StringAlignment::Center};
+    const QString texts[] = {
+        QStringLiteral("新年快乐万事如意身体健康阖家幸福财源广进心想事成步步高升吉祥"),
+        QStringLiteral("Happy new year to everyone!"),
+        QStringLiteral("Alexandra Montgomery-Fitzgerald"),
+        QStringLiteral("illicit iiiiiiiiiiiiiiiiiiii"),
+        QStringLiteral("Kelvora 项目群 (2024) 一二三四五六七八九十"),
+    };
+    for (const StringFormat& format : {kWrap, kNoWrap, centred}) {
+        for (const QString& text : texts) {
+            for (int width : {60, 150, 322, 700}) {
+                SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
+                const Font font = textFont(33);
+                const QString fitted = fitTextToWidth(text, font, format, width);
+                const TextLayout shown(fitted, font, format, RectF{0, 0, static_cast<float>(width), 50});
+                ASSERT_EQ(shown.lines().size(), 1u);
+                const LaidOutLine& line = shown.lines().front();
+                EXPECT_EQ(line.end - line.start, fitted.size()); // nothing trimmed away
+                EXPECT_FALSE(line.ellipsis);
+                if (fitted != QStringLiteral("...")) {
+                    EXPECT_LE(measureText(fitted, font, format, {}).bounds.width, width + 1e-3);
+                }
+                if (fitted != text) {
+                    // Shortened no more than needed: one more character would not fit.
+                    ASSERT_TRUE(fitted.endsWith(QStringLiteral("...")));
+                    const QString kept = fitted.chopped(3);
+                    EXPECT_TRUE(text.startsWith(kept));
+                    const QString longer = text.left(kept.size() + 1).trimmed() + QStringLiteral("...");
+                    if (longer.size() > kept.size() + 3) {
+                        EXPECT_GT(measureText(longer, font, format, {}).bounds.width, width);
+                    }
+                }
+            }
+        }
+    }
 }
 
 QImage transparentLayer(int w = 400, int h = 120)
@@ -159,7 +207,8 @@ TEST(DrawText, InkStaysInTheMeasuredBoxAndIsClippedToTheLayout)
     const QRect ink = inkBounds(image);
     const QRectF box = measureText(text, font, kWrap, {20, 10, 0, 0}).bounds.toQt();
     ASSERT_FALSE(ink.isNull());
-    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(ink))) << kelvora::test::saveForInspection(image, "text-ink").toStdString();
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(ink)))
+        << kelvora::test::saveForInspection(image, "text-ink").toStdString();
 
     // A layout narrower than the text clips it unless the format says no-clip.
     QImage clipped = transparentLayer();

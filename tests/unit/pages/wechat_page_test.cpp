@@ -10,8 +10,8 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace kelvora::pages {
 namespace {
@@ -79,7 +79,8 @@ TEST(WeChatPage, OwnersAcceptedTransferUsesTheFadedCardOnTheRight)
     EXPECT_TRUE(looksLike(page, 750 - 110 - 5, 20 + 5, kOwnCardAccepted));
     EXPECT_TRUE(looksLike(page, 110 + 5, 20 + 171 + 30 + 5, kOtherCard));
     // The icon 30 (owner) and 40 (others) into the card, 27 below its top.
-    EXPECT_EQ(boundsOf(page.copy(0, 0, 750, 20 + 171), kIcon).topLeft(), QPoint(750 - 110 - 463 + 30, 20 + 27));
+    EXPECT_EQ(boundsOf(page.copy(0, 0, 750, 20 + 171), kIcon).topLeft(),
+              QPoint(750 - 110 - 463 + 30, 20 + 27));
     EXPECT_TRUE(looksLike(page, 110 + 40, 20 + 201 + 27, kIcon));
     EXPECT_FALSE(looksLike(page, 110 + 39, 20 + 201 + 27, kIcon));
 }
@@ -93,13 +94,17 @@ TEST(WeChatPage, CardTextsNameTheKindAndTheAmount)
     };
     const QString header = QStringLiteral("Kelvora");
     const Case cases[] = {
-        {chatItem(kWeChatTransfer, 1, QStringLiteral("1998"), QStringLiteral("Null"), 1), true,
+        {chatItem(kWeChatTransfer, 1, QStringLiteral("1998"), QStringLiteral("Null"), 1),
+         true,
          {QStringLiteral("转账给Kelvora"), QStringLiteral("￥1998.00"), QStringLiteral("微信转账")}},
-        {chatItem(kWeChatTransfer, 2, QStringLiteral("0.5")), false,
+        {chatItem(kWeChatTransfer, 2, QStringLiteral("0.5")),
+         false,
          {QStringLiteral("转账给你"), QStringLiteral("￥0.5"), QStringLiteral("微信转账")}},
-        {chatItem(kWeChatReceipt, 1, QStringLiteral("abc")), true,
+        {chatItem(kWeChatReceipt, 1, QStringLiteral("abc")),
+         true,
          {QStringLiteral("已收钱"), QStringLiteral("￥0.00"), QStringLiteral("微信收钱")}},
-        {chatItem(kWeChatRedPacket, 3, QStringLiteral("恭喜发财")), false,
+        {chatItem(kWeChatRedPacket, 3, QStringLiteral("恭喜发财")),
+         false,
          {QStringLiteral("恭喜发财"), QStringLiteral("领取红包"), QStringLiteral("微信红包")}},
     };
     for (const Case& c : cases)
@@ -118,9 +123,10 @@ TEST(WeChatPage, PictureOfAThirdUserInGroupChatSitsOnTheLeftBelowTheName)
     int height = 0;
     const QImage page = render(world, screen::DeviceModel::IPhone6, 0, &height);
 
-    EXPECT_EQ(boundsOf(page, photo), QRect(110, 20 + 35, 120, 209));
+    // Below the name's line (40.5 px high at the avatar's top), on the next whole pixel.
+    EXPECT_EQ(boundsOf(page, photo), QRect(110, 20 + 41, 120, 209));
     EXPECT_TRUE(looksLike(page, 40, 60, qRgb(0, 0, 200))); // user 3's avatar beside it
-    EXPECT_EQ(height, 20 + 35 + 209 + 15);
+    EXPECT_EQ(height, 20 + 41 + 209 + 15);
 }
 
 TEST(WeChatPage, UnreadDotOnlyOnOthersVoiceMessages)
@@ -159,10 +165,11 @@ void fillLongTranscript(PageWorld& world)
     world.form.setText(wechat::kHeader, QStringLiteral("Kelvora"));
     for (int round = 0; round < 6; ++round) {
         world.addItem(kWeChatNotice, 1, QStringLiteral("你已添加了$name$，现在可以开始聊天了。"));
-        world.addItem(kWeChatText, 1 + round % 3, QStringLiteral("第%1条消息，长一点的话会换行显示在气泡里面。").arg(round));
+        world.addItem(kWeChatText, 1 + round % 3,
+                      QStringLiteral("第%1条消息，长一点的话会换行显示在气泡里面。").arg(round));
         world.addItem(kWeChatVoice, 2, QString::number(5 + round * 9), QStringLiteral("True"));
-        world.addItem(kWeChatRedPacket, 1 + (round + 1) % 3, QStringLiteral("恭喜发财，大吉大利"), QStringLiteral("Null"),
-                      round % 2);
+        world.addItem(kWeChatRedPacket, 1 + (round + 1) % 3, QStringLiteral("恭喜发财，大吉大利"),
+                      QStringLiteral("Null"), round % 2);
         world.addItem(kWeChatPacketNotice, 2, QStringLiteral("你领取了Kelvora的"));
         world.addItem(kWeChatReceipt, 3, QStringLiteral("20.5"));
     }
@@ -196,7 +203,8 @@ TEST(WeChatPage, ScrollingMovesTheItemsAndLeavesTheBackground)
     int itemPixels = 0;
     for (int y = scroll; y < layerHeight - 1; ++y) {
         const QRgb pixel = top.pixel(column, y);
-        const QRgb itemColours[] = {kSendBubble, kOtherBubble, kOwnCard, kOwnCardAccepted, kOtherCard, kOtherCardAccepted};
+        const QRgb itemColours[] = {kSendBubble,      kOtherBubble, kOwnCard,
+                                    kOwnCardAccepted, kOtherCard,   kOtherCardAccepted};
         if (std::find(std::begin(itemColours), std::end(itemColours), pixel) == std::end(itemColours))
             continue;
         ++itemPixels;

@@ -2,6 +2,11 @@
 #include "bars_fixture.h"
 #include "pages/chat/wechat/wechat_title_bar.h"
 #include "draw/canvas_bitmaps.h"
+#include "draw/colour.h"
+#include "draw/emoji_markup.h"
+#include "draw/graphics.h"
+#include "draw/nudge.h"
+#include "draw/text.h"
 #include "screen/title_bar.h"
 #include "support/test_support.h"
 
@@ -121,6 +126,97 @@ TEST(TitleBar, WeChatChatTitleCountAndIcon)
 
     world.form.setChecked(QStringLiteral("单选_1_单聊"), false);
     EXPECT_EQ(boundsOf(buildTitleBar(world.context(1)), kOther), QRect(710, 37, 40, 20));
+}
+
+// The pixels where two renders of a bar differ.
+QRect differing(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// A chat name too long for its bar stops short of the back label (or unread count) on the
+// left and the button on the right, shortened with "..." and still centred.
+TEST(TitleBar, LongChatTitlesStopShortOfTheSideElements)
+{
+    struct Case {
+        int page;
+        const char* titleControl;
+        DeviceModel device;
+        int width;
+    };
+    const Case cases[] = {
+        {1, "编辑框78", DeviceModel::IPhone6, 750},  {1, "编辑框78", DeviceModel::IPhone4, 640},
+        {16, "编辑框69", DeviceModel::IPhone6, 750}, {16, "编辑框69", DeviceModel::IPhone5, 640},
+        {17, "编辑框1", DeviceModel::IPhone6, 750},  {17, "编辑框1", DeviceModel::IPhone4, 640},
+    };
+    const QString longTitle = QStringLiteral("一二三四五六七八九十").repeated(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", " << c.width << " px");
+        BarsWorld world;
+        const QString n = c.device == DeviceModel::IPhone6 ? QStringLiteral("2") : QStringLiteral("1");
+        world.add(QStringLiteral("Header\\%1_%2.PNG").arg(c.page).arg(n), c.width, 128, kBase);
+        world.add(QStringLiteral("1\\danliao.png"), 88, 90, kPiece);
+        world.add(QStringLiteral("17\\Head_Mess.png"), 44, 40, kPiece);
+        world.form.setChecked(QStringLiteral("单选_1_单聊"), true);
+        world.form.setText(QStringLiteral("编辑框11"), QStringLiteral("25"));
+        world.form.setText(QStringLiteral("编辑框71"), QStringLiteral("25"));
+        world.form.setText(QStringLiteral("编辑框9"), QStringLiteral("25"));
+        const QImage without = buildTitleBar(world.context(c.page, c.device));
+        world.form.setText(QString::fromUtf8(c.titleControl), longTitle);
+        const QImage with = buildTitleBar(world.context(c.page, c.device));
+        kelvora::test::saveForInspection(with,
+                                         QStringLiteral("title_bar_long_%1_%2").arg(c.page).arg(c.width));
+
+        const QRect title = differing(without, with);
+        ASSERT_FALSE(title.isEmpty());
+        // The side texts are white on the left half (above the light bars' grey bottom line);
+        // the button is the solid piece.
+        const QRect leftText = boundsOf(without.copy(0, 0, c.width / 2, 126), kWhite, 80);
+        ASSERT_FALSE(leftText.isEmpty());
+        const QRect button = boundsOf(without, kPiece);
+        const int rightLimit = c.page == 16 ? c.width - 1 - leftText.right() : button.left();
+        EXPECT_GT(title.left(), leftText.right() + 5);
+        EXPECT_LT(title.right(), rightLimit - 5);
+        EXPECT_NEAR(title.center().x(), c.width / 2, 4);
+        // Nothing of it hangs below the bar's text line or wraps onto a second one.
+        EXPECT_LT(title.height(), 50);
+    }
+}
+
+// A title that fits is drawn exactly where it always was: measured, then drawn into
+// (W / 2 − mw / 2, 0, mw + 2, mh) from the nudged line.
+TEST(TitleBar, FittingChatTitleKeepsItsPlace)
+{
+    BarsWorld world;
+    world.add(QStringLiteral("Header\\1_2.PNG"), 750, 128, kBase);
+    world.add(QStringLiteral("1\\danliao.png"), 88, 90, kPiece);
+    world.form.setChecked(QStringLiteral("单选_1_单聊"), true);
+    world.form.setText(QStringLiteral("编辑框11"), QStringLiteral("25"));
+    QImage expected = buildTitleBar(world.context(1));
+    const QString title = QStringLiteral("Kelvora项目群</emoji/3/>");
+    world.form.setText(QStringLiteral("编辑框78"), title);
+    const QImage actual = buildTitleBar(world.context(1));
+    {
+        draw::Graphics graphics(expected);
+        graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
+        draw::nudgeTransform(graphics, 20);
+        const draw::StringFormat format{0, draw::StringAlignment::Near, draw::StringAlignment::Near};
+        const draw::Font font = draw::makeFont(draw::test::carriedFonts(), 1, 37);
+        const draw::RectF measured =
+            draw::measureText(draw::stripEmojiTags(title, 1), font, format, {}).bounds;
+        const draw::RectF box =
+            draw::makeRect(draw::truncatePixel(375 - measured.width / 2), 0,
+                           draw::truncatePixel(measured.width + 2), draw::truncatePixel(measured.height));
+        draw::drawRichText(graphics, title, font, format, draw::makeArgb(0xFFFFFF), box,
+                           draw::RichTextMode::MultiLine, draw::EmojiSets{}, 1);
+    }
+    EXPECT_TRUE(actual == expected)
+        << kelvora::test::saveForInspection(actual, "title_bar_fits").toStdString();
 }
 
 TEST(TitleBar, LightBarsBandArrowAndLine)

@@ -23,7 +23,7 @@ const draw::Argb kShade = draw::makeArgb(0x000000, 30);
 const draw::Argb kAvatarEdge = draw::makeArgb(0x000000, 40);
 const draw::Argb kNameGrey = draw::makeArgb(0x737373);
 const draw::Argb kVoiceGrey = draw::makeArgb(0xAFAFAF);
-const draw::Argb kUnreadRed = draw::makeArgb(0x4B4DEB);   // 235, 77, 75
+const draw::Argb kUnreadRed = draw::makeArgb(0x4B4DEB);    // 235, 77, 75
 const draw::Argb kPacketOrange = draw::makeArgb(0x3D9DF9); // 249, 157, 61
 const draw::Argb kFooterGrey = draw::makeArgb(0x999999);
 
@@ -56,14 +56,12 @@ QString cardIcon(int kind, bool received)
     }
 }
 
-// A stretched piece drawn on whole pixels: the nine parts of a piece placed at fractions
-// would leave faint seams where they meet (a voice bubble's width and the items after a
-// packet notice are fractional).
-draw::RectF onPixels(const draw::RectF& rect)
+// A picture at natural size, its corner truncated to whole pixels: placed at a fraction it
+// would be resampled and blurred.
+void drawIconAt(draw::Graphics& graphics, const QImage& icon, float x, float y)
 {
-    const int left = qRound(rect.x);
-    const int top = qRound(rect.y);
-    return draw::makeRect(left, top, qRound(rect.x + rect.width) - left, qRound(rect.y + rect.height) - top);
+    draw::drawImageAt(graphics, icon, draw::makeRect(draw::truncatePixel(x), draw::truncatePixel(y), 0, 0),
+                      false);
 }
 
 const ChatUser* senderOf(const screen::PageContext& context, int sender)
@@ -73,7 +71,8 @@ const ChatUser* senderOf(const screen::PageContext& context, int sender)
 }
 
 void drawRich(draw::Graphics& graphics, const ItemTools& tools, const QString& text, const draw::Font& font,
-              const draw::StringFormat& format, draw::Argb colour, const draw::RectF& box, draw::RichTextMode mode)
+              const draw::StringFormat& format, draw::Argb colour, const draw::RectF& box,
+              draw::RichTextMode mode)
 {
     draw::drawRichText(graphics, text, font, format, colour, box, mode, tools.emoji, draw::EmojiSet::Weixin);
 }
@@ -81,7 +80,8 @@ void drawRich(draw::Graphics& graphics, const ItemTools& tools, const QString& t
 void drawNotice(draw::Graphics& graphics, const ItemTools& tools, const ItemPlacement& p)
 {
     draw::fillRoundRect(graphics, p.box, 8, kShade);
-    drawRich(graphics, tools, p.shownText, tools.fonts.notice22, p.format, kWhite, p.text, draw::RichTextMode::MultiLine);
+    drawRich(graphics, tools, p.shownText, tools.fonts.notice22, p.format, kWhite, p.text,
+             draw::RichTextMode::MultiLine);
 }
 
 void drawPacketNotice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
@@ -89,8 +89,8 @@ void drawPacketNotice(draw::Graphics& graphics, const ItemTools& tools, const Ch
 {
     draw::fillRoundRect(graphics, p.box, 10, kShade);
     const QImage icon = tools.context.pictures.picture(kSmallPacket);
-    draw::drawImageAt(graphics, icon,
-                      {p.box.x + 18, p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2, 0, 0}, false);
+    drawIconAt(graphics, icon, p.box.x + 18,
+               p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2);
     drawRich(graphics, tools, item.text, tools.fonts.packetNotice30, p.format, kWhite, p.text,
              draw::RichTextMode::MultiLine);
     draw::drawText(graphics, {p.text.x + p.text.width, p.text.y, p.packetWordWidth + 2, p.text.height},
@@ -104,30 +104,29 @@ void drawAvatarAndName(draw::Graphics& graphics, const ItemTools& tools, const C
     if (user)
         draw::drawImageRect(graphics, userPicture(user->avatar), p.avatar);
     draw::drawFrame(graphics, p.avatar, draw::kFrameSolid, kAvatarEdge);
-    if (p.name && user) {
-        // Not clipped to its 30-pixel box: the carried face's line is taller than that, and a
-        // name set at the top of the box would lose the bottom of its letters.
-        draw::StringFormat format = p.nameFormat;
-        format.flags |= draw::kFormatNoClip;
-        drawRich(graphics, tools, user->name, tools.fonts.name28, format, kNameGrey, *p.name,
+    if (p.name && user)
+        drawRich(graphics, tools, user->name, tools.fonts.name28, p.nameFormat, kNameGrey, *p.name,
                  draw::RichTextMode::SingleLine);
-    }
 }
 
-void drawSpeech(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
+void drawSpeech(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
+                const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
-        draw::drawStretchPiece(graphics, *bubble, onPixels(p.box), 255);
-    drawRich(graphics, tools, item.text, tools.fonts.text33, p.format, kBlack, p.text, draw::RichTextMode::MultiLine);
+        draw::drawStretchPiece(graphics, *bubble, p.box, 255);
+    drawRich(graphics, tools, item.text, tools.fonts.text33, p.format, kBlack, p.text,
+             draw::RichTextMode::MultiLine);
 }
 
-void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
+void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
+               const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
-        draw::drawStretchPiece(graphics, *bubble, onPixels(p.box), 255);
+        draw::drawStretchPiece(graphics, *bubble, p.box, 255);
     // Measured unbounded, drawn unbounded at the measured corner: a box cut to whole pixels
     // could be a fraction too narrow and push the last mark onto a hidden second line.
-    draw::drawText(graphics, {p.text.x, p.text.y, 0, 0}, p.shownText, tools.fonts.voice25, kVoiceGrey, p.format);
+    draw::drawText(graphics, {p.text.x, p.text.y, 0, 0}, p.shownText, tools.fonts.voice25, kVoiceGrey,
+                   p.format);
     // Only the others' messages can be unheard: the owner has heard their own.
     if (item.extra != kWeChatNoExtra && item.sender > 1) {
         QPainterPath dot;
@@ -136,14 +135,15 @@ void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem&
     }
     const QImage icon = tools.context.pictures.picture(p.own ? kVoiceSend : kVoiceReceive);
     const float x = p.own ? p.box.x + p.box.width - 69 : p.box.x + 40;
-    draw::drawImageAt(graphics, icon, {x, p.box.y + p.box.height / 2 - 17.5f, 0, 0}, false);
+    drawIconAt(graphics, icon, x, p.box.y + p.box.height / 2 - 17.5f);
 }
 
-void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
+void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
+              const ItemPlacement& p)
 {
     const bool received = item.received != 0;
     const draw::RectF& b = p.box;
-    draw::drawNineSlice(graphics, tools.context.pictures.picture(cardPiece(p.own, received)), onPixels(b),
+    draw::drawNineSlice(graphics, tools.context.pictures.picture(cardPiece(p.own, received)), b,
                         p.own ? kOwnCardCentre : kOtherCardCentre, 255, false);
 
     const QImage icon = tools.context.pictures.picture(cardIcon(item.kind, received));
@@ -155,7 +155,8 @@ void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& 
     const CardTexts texts = cardTexts(item, p.own, tools.header);
     drawRich(graphics, tools, texts.title, tools.fonts.text33, p.format, kWhite, {textX, b.y + 20, 322, 50},
              draw::RichTextMode::SingleLine);
-    const draw::Font& subtitleFont = item.kind == kWeChatRedPacket ? tools.fonts.voice25 : tools.fonts.amount23;
+    const draw::Font& subtitleFont =
+        item.kind == kWeChatRedPacket ? tools.fonts.voice25 : tools.fonts.amount23;
     draw::drawText(graphics, {textX, b.y + 85, 0, 0}, texts.subtitle, subtitleFont, kWhite, p.format);
     draw::drawText(graphics, {p.own ? b.x + 20 : b.x + 30, b.y + b.height - 40, 0, 40}, texts.footer,
                    tools.fonts.footer20, kFooterGrey, p.format);

@@ -1,11 +1,13 @@
 // Placing the items of the WeChat-style transcript.
 #include "pages/chat/wechat/wechat_layout.h"
 
+#include "draw/text_layout.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/text_measures.h"
 #include "pages/chat/user_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvora::pages::wechat {
 
@@ -18,7 +20,10 @@ const QString kSecondsMark = QStringLiteral("''");
 // The room texts may take: notices W − 210, messages W − 250.
 constexpr int kNoticeMargin = 210;
 constexpr int kMessageMargin = 250;
-constexpr float kNameStep = 35;
+// What follows a notice's shade (or a packet notice's card) before the next item.
+constexpr float kNoticeGap = 25;
+// A packet notice's card starts this far below the running position.
+constexpr float kPacketNoticeTop = 20;
 
 // The voice length as the page reads it: the leading whole number of the text, 0 when none.
 int wholeNumber(const QString& text)
@@ -42,7 +47,9 @@ PageFonts::PageFonts(const resources::FontTable& table)
 {
 }
 
-PageLayout::PageLayout(PageFrame frame, const PageFonts& fonts) : frame_(std::move(frame)), fonts_(fonts)
+PageLayout::PageLayout(PageFrame frame, const PageFonts& fonts)
+    : frame_(std::move(frame)), fonts_(fonts),
+      nameLine_(static_cast<float>(draw::TextLayout(QString(), fonts.name28, {}, {}).lineSpacing()))
 {
     format_.alignment = draw::StringAlignment::Near;
     format_.lineAlignment = draw::StringAlignment::Center;
@@ -50,7 +57,10 @@ PageLayout::PageLayout(PageFrame frame, const PageFonts& fonts) : frame_(std::mo
 
 float PageLayout::voiceWidth(int seconds, int pageWidth)
 {
-    return static_cast<float>(seconds) * static_cast<float>(pageWidth - 400) / 60.0f + 185.0f;
+    // Truncated like every length the page computes: a fraction would put the bubble's edge
+    // between pixels.
+    const double width = static_cast<double>(seconds) * (pageWidth - 400) / 60.0 + 185.0;
+    return static_cast<float>(draw::truncatePixel(static_cast<float>(width)));
 }
 
 draw::RectF PageLayout::measure(const QString& text, const draw::Font& font, float layoutWidth) const
@@ -84,9 +94,11 @@ ItemPlacement PageLayout::place(const ChatItem& item)
         const float w = static_cast<float>(frame_.width);
         p.avatar = {p.own ? w - 100 : 20.0f, runningY_, kAvatarSide, kAvatarSide};
         if (frame_.groupChat && !p.own) {
-            p.name = draw::RectF{p.avatar.x + 115, runningY_, 300, 30};
-            p.nameFormat = format_;
-            runningY_ += kNameStep;
+            // One line of the name's own height at the avatar's top, set the same way whatever
+            // came before; the bubble starts on the first whole pixel below it.
+            p.name = draw::RectF{p.avatar.x + 115, runningY_, 300, nameLine_};
+            p.nameFormat = draw::StringFormat{0, draw::StringAlignment::Near, draw::StringAlignment::Near};
+            runningY_ += std::ceil(nameLine_);
         }
         if (item.kind == kWeChatText)
             placeSpeech(item, p);
@@ -118,7 +130,7 @@ void PageLayout::placeNotice(const ChatItem& item, ItemPlacement& p)
     p.text = t;
     p.box = draw::makeRect(draw::truncatePixel(t.x - 8), draw::truncatePixel(t.y - 5),
                            draw::truncatePixel(t.width + 16), draw::truncatePixel(t.height + 10));
-    runningY_ += p.box.height + 25;
+    runningY_ += p.box.height + kNoticeGap;
 }
 
 void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
@@ -126,14 +138,18 @@ void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
     format_.alignment = draw::StringAlignment::Near;
     const float room = static_cast<float>(frame_.width - kNoticeMargin);
     draw::RectF t = measure(item.text, fonts_.packetNotice30, room);
-    const float r = static_cast<float>(draw::truncatePixel(measure(kPacketWord, fonts_.packetNotice30, room).width));
-    const float content = t.width + 55 + r;
-    p.box = {static_cast<float>(frame_.width) / 2 - content / 2, runningY_ + 20, content + 10, t.height + 10};
+    const float r =
+        static_cast<float>(draw::truncatePixel(measure(kPacketWord, fonts_.packetNotice30, room).width));
+    // The card on whole pixels, centred with its final width; the next item starts below the
+    // whole card, not inside it.
+    const int width = draw::truncatePixel(t.width + 55 + r + 10);
+    const int height = draw::truncatePixel(t.height + 10);
+    p.box = draw::makeRect((frame_.width - width) / 2, draw::truncatePixel(runningY_ + kPacketNoticeTop),
+                           width, height);
     t.width += 2;
     p.text = {p.box.x + 55, p.box.y + 5, t.width, t.height};
     p.packetWordWidth = r;
-    p.bottom = p.box.y + p.box.height;
-    runningY_ += t.height + 20;
+    runningY_ = p.box.y + p.box.height + kNoticeGap;
 }
 
 void PageLayout::placeSpeech(const ChatItem& item, ItemPlacement& p)

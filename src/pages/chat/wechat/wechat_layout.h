@@ -40,16 +40,16 @@ inline constexpr int kCardHeight = 171;
 struct ItemPlacement {
     float top = 0;    // the running position when the item starts
     float next = 0;   // the running position after it
-    float bottom = 0; // the lowest coordinate it draws at (the packet notice's card passes `next`)
+    float bottom = 0; // the lowest coordinate it draws at
     bool own = false; // the owner's item: on the right
 
-    draw::RectF avatar;                // kinds with an avatar
-    std::optional<draw::RectF> name;   // the sender's name (group chat, others' items)
-    draw::StringFormat nameFormat;     // the format as the previous items left it
-    draw::StringFormat format;         // the format the item's own texts are drawn with
+    draw::RectF avatar;              // kinds with an avatar
+    std::optional<draw::RectF> name; // the sender's name (group chat, others' items): one line
+    draw::StringFormat nameFormat;   // the format the name is drawn with
+    draw::StringFormat format;       // the format the item's own texts are drawn with
 
-    draw::RectF box;  // notice shade, packet-notice card, bubble, card or picture
-    draw::RectF text; // notice, packet-notice text, message or voice label
+    draw::RectF box;           // notice shade, packet-notice card, bubble, card or picture
+    draw::RectF text;          // notice, packet-notice text, message or voice label
     float packetWordWidth = 0; // packet notice: the measured width of "红包"
     QString shownText;         // notice: "$name$" replaced; voice: the seconds label
 };
@@ -65,7 +65,7 @@ public:
 
     float runningY() const { return runningY_; }
 
-    // The voice bubble's width for a length of `seconds`.
+    // The voice bubble's width for a length of `seconds`, truncated to whole pixels.
     static float voiceWidth(int seconds, int pageWidth);
 
 private:
@@ -83,6 +83,7 @@ private:
     PageFrame frame_;
     const PageFonts& fonts_;
     draw::StringFormat format_; // one format for the whole page, changed item by item
+    float nameLine_ = 0;        // the height of a sender's name line
     float runningY_ = kFirstItemTop;
 };
 
