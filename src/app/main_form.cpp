@@ -3,15 +3,14 @@
 
 #include "app/clipboard_copy.h"
 #include "app/editor_layout.h"
+#include "app/editor_tab.h"
 #include "app/editor_windows.h"
 #include "app/preview_box.h"
-#include "app/wechat_tab.h"
-#include "app/widget_lookup.h"
+#include "app/tabs/editor_tab_list.h"
 #include "output/numbered_export.h"
-#include "pages/chat/wechat_controls.h"
+#include "screen/page_table.h"
 #include "ui_main_form.h"
 
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -24,17 +23,6 @@ const QString kDrawButton = QStringLiteral("Draw");
 const QString kExportButton = QStringLiteral("按钮6");
 const QString kCopyButton = QStringLiteral("按钮22");
 
-// The page types whose editor each tab of "选择夹3" holds, as the tabs are titled.
-const char16_t* const kTabTitles[] = {
-    u"1",  u"3/4", u"5",  u"6",  u"2",  u"7",  u"8",  u"9",  u"10/11", u"12", u"13", u"14", u"15",
-    u"16", u"17",  u"18", u"19", u"20", u"22", u"23", u"24", u"25",    u"26", u"27", u"28",
-};
-
-// The cue banners of the first showing: grey hints shown while a box is empty, also kept as
-// the boxes' tags (the text an empty box stands for).
-const QString kGreetingHint = QStringLiteral("恭喜发财，大吉大利");
-const QString kPacketNoticeHint = QStringLiteral("Kelvora领取你的");
-
 } // namespace
 
 MainForm::MainForm(const Session& session, QWidget* parent)
@@ -45,7 +33,10 @@ MainForm::MainForm(const Session& session, QWidget* parent)
     preview().setWorkspace(&session_.workspace);
     buildTabs();
     binder_.bind(this);
-    windows_ = std::make_unique<EditorWindows>(session_, binder_, this);
+    windows_ = std::make_unique<EditorWindows>(session_, this, [this](int target) -> QLineEdit* {
+        const EditorTab* tab = currentTab();
+        return tab ? tab->emojiField(target) : nullptr;
+    });
     connectHandlers();
     layOut();
 }
@@ -59,35 +50,68 @@ PreviewBox& MainForm::preview() const
 
 void MainForm::buildTabs()
 {
-    auto* tabs = findChild<QTabWidget*>(kEditorTabs);
+    auto* tabs = ui_->选择夹3;
     // The page chosen on the home page decides the tab; the tab bar itself is not a way to
     // change pages.
     tabs->tabBar()->hide();
-    for (const char16_t* title : kTabTitles) {
-        QWidget* page = nullptr;
-        if (tabs->count() == 0) {
-            auto* scroller = new QScrollArea;
-            scroller->setObjectName(QStringLiteral("_weChatScroller"));
-            scroller->setWidgetResizable(true);
-            scroller->setFrameShape(QFrame::NoFrame);
-            scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            weChat_ = new WeChatTab(session_, binder_);
-            scroller->setWidget(weChat_);
-            page = scroller;
-        } else {
-            page = new QWidget;
-        }
-        tabs->addTab(page, QString::fromUtf16(title));
+    // Each tab is an empty scroll area until its page is first chosen: building every editor
+    // at start would cost start-up time for pages the user may never open.
+    for (const EditorTabEntry& entry : editorTabEntries()) {
+        auto* scroller = new QScrollArea;
+        scroller->setObjectName(QStringLiteral("_tabScroller%1").arg(tabs->count()));
+        scroller->setWidgetResizable(true);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tabs->addTab(scroller, QString::fromUtf16(entry.title));
     }
+    tabs_.assign(editorTabEntries().size(), nullptr);
+    // A tab shown before its page was prepared (a scene opened, a test) is built then.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { tab(index); });
+}
+
+EditorTab* MainForm::tab(int index)
+{
+    const auto entries = editorTabEntries();
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return nullptr;
+    if (!tabs_[index] && entries[index].make) {
+        EditorTab* built = entries[index].make(session_, binder_);
+        static_cast<QScrollArea*>(ui_->选择夹3->widget(index))->setWidget(built);
+        tabs_[index] = built;
+        connectTab(built);
+    }
+    return tabs_[index];
+}
+
+EditorTab* MainForm::currentTab() const
+{
+    const screen::PageInfo* info = screen::pageInfo(session_.workspace.pageType);
+    if (!info || info->editorTab < 0 || info->editorTab >= static_cast<int>(tabs_.size()))
+        return nullptr;
+    return tabs_[info->editorTab];
+}
+
+void MainForm::prepareEditor(int pageType)
+{
+    const screen::PageInfo* info = screen::pageInfo(pageType);
+    if (!info || pageType == session_.workspace.pageType)
+        return;
+    for (EditorTab* built : tabs_) {
+        if (built)
+            built->closeWindows();
+    }
+    windows_->closeEmojiPicker();
+    tab(info->editorTab);
+}
+
+void MainForm::connectTab(EditorTab* tab)
+{
+    connect(tab, &EditorTab::composed, this, [this] { present(screen::ComposeMode::All); });
+    connect(tab, &EditorTab::emojiRequested, windows_.get(), &EditorWindows::openEmojiPicker);
 }
 
 void MainForm::connectHandlers()
 {
-    connect(weChat_, &WeChatTab::composed, this, [this] { present(screen::ComposeMode::All); });
-    connect(weChat_, &WeChatTab::emojiRequested, windows_.get(), &EditorWindows::openEmojiPicker);
-    connect(weChat_, &WeChatTab::itemEditRequested, windows_.get(), &EditorWindows::openItemEditor);
-    connect(weChat_, &WeChatTab::addUserRequested, windows_.get(), &EditorWindows::openUserEditor);
-    connect(windows_.get(), &EditorWindows::composed, this, [this] { present(screen::ComposeMode::All); });
     connect(windows_.get(), &EditorWindows::barsChanged, this, [this] {
         screen::compose(session_.workspace, screen::ComposeMode::Bars);
         present(screen::ComposeMode::Bars);
@@ -105,11 +129,11 @@ void MainForm::connectHandlers()
     });
     connect(&preview(), &PreviewBox::wheelTurned, ui_->Scroll, &PreviewScrollBar::turnWheel);
 
-    onClicked(this, kDrawButton, this, [this] { showPreview(); });
-    onClicked(this, kExportButton, this, [this] { exportToDirectory(); });
-    onClicked(this, kCopyButton, this, [this] { copyToClipboard(); });
-    onClicked(this, QStringLiteral("按钮19"), windows_.get(), [this] { windows_->showStatusBar(); });
-    onClicked(this, QStringLiteral("按钮35"), this, [this] { Q_EMIT settingsRequested(); });
+    binder_.onClicked(kDrawButton, this, [this] { showPreview(); });
+    binder_.onClicked(kExportButton, this, [this] { exportToDirectory(); });
+    binder_.onClicked(kCopyButton, this, [this] { copyToClipboard(); });
+    binder_.onClicked(QStringLiteral("按钮19"), windows_.get(), [this] { windows_->showStatusBar(); });
+    binder_.onClicked(QStringLiteral("按钮35"), this, [this] { Q_EMIT settingsRequested(); });
 }
 
 void MainForm::showPreview()
@@ -160,30 +184,6 @@ void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
-}
-
-void MainForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        firstShown();
-    }
-}
-
-void MainForm::firstShown()
-{
-    core::Form& form = session_.workspace.form;
-    form.setSelectedIndex(pages::wechat::kNoticeCombo, 0);
-    const std::pair<const QString&, const QString&> hints[] = {
-        {pages::wechat::kPacketBox, kGreetingHint},
-        {pages::wechat::kPacketNoticeBox, kPacketNoticeHint},
-    };
-    for (const auto& [name, hint] : hints) {
-        if (auto* box = binder_.widgetAs<QLineEdit>(name))
-            box->setPlaceholderText(hint);
-        form.setTag(name, hint);
-    }
 }
 
 } // namespace kelvora::app

@@ -154,6 +154,7 @@ void ShellWindow::click(int item)
 
 void ShellWindow::choosePage(int pageType)
 {
+    main_->prepareEditor(pageType);
     if (pageType != session_.workspace.pageType &&
         screen::switchPage(session_.workspace, pageType, session_.prompter) ==
             screen::SwitchOutcome::ShowEditor) {
