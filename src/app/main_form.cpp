@@ -22,6 +22,24 @@ const QString kEditorTabs = QStringLiteral("选择夹3");
 const QString kDrawButton = QStringLiteral("Draw");
 const QString kExportButton = QStringLiteral("按钮6");
 const QString kCopyButton = QStringLiteral("按钮22");
+constexpr int kFrameMs = 16;
+
+// How far the page can scroll now (a hidden scroll bar keeps its last range: none).
+int scrollRange(const core::Form& form)
+{
+    return form.visible(screen::kScrollBarName) ? form.control(screen::kScrollBarName).maximum : 0;
+}
+
+// Marks the program's own changes of the Form while it lives.
+class Composing {
+public:
+    explicit Composing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Composing() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
 
 } // namespace
 
@@ -106,25 +124,41 @@ void MainForm::prepareEditor(int pageType)
 
 void MainForm::connectTab(EditorTab* tab)
 {
-    connect(tab, &EditorTab::composed, this, [this] { present(screen::ComposeMode::All); });
+    connect(tab, &EditorTab::composed, this, [this] {
+        present(screen::ComposeMode::All);
+        scheduleCompose();
+    });
     connect(tab, &EditorTab::emojiRequested, windows_.get(), &EditorWindows::openEmojiPicker);
 }
 
 void MainForm::connectHandlers()
 {
+    composeTimer_.setSingleShot(true);
+    composeTimer_.setInterval(kFrameMs);
+    connect(&composeTimer_, &QTimer::timeout, this, &MainForm::composeNow);
+    // Handlers change lists together with their list views, so a change of any control stands
+    // for every change the screen may show.
+    connect(&session_.workspace.form, &core::Form::changed, this, [this](const QString& name) {
+        if (!composing_ && name != screen::kScrollBarName)
+            scheduleCompose();
+    });
+
     connect(windows_.get(), &EditorWindows::barsChanged, this, [this] {
         screen::compose(session_.workspace, screen::ComposeMode::Bars);
         present(screen::ComposeMode::Bars);
     });
 
     connect(&binder_, &FormBinder::edited, this, [this](const QString& name) {
+        const Composing composing(composing_);
         if (name == screen::kScrollBarName) {
             screen::compose(session_.workspace, screen::ComposeMode::Page);
             present(screen::ComposeMode::Page);
         } else if (name == screen::kDeviceComboName) {
             screen::selectDeviceModel(session_.workspace);
+            shownMaximum_ = scrollRange(session_.workspace.form);
             layOut();
             present(screen::ComposeMode::All);
+            composeTimer_.stop();
         }
     });
     connect(&preview(), &PreviewBox::wheelTurned, ui_->Scroll, &PreviewScrollBar::turnWheel);
@@ -139,12 +173,37 @@ void MainForm::connectHandlers()
 void MainForm::showPreview()
 {
     core::Form& form = session_.workspace.form;
+    const Composing composing(composing_);
     for (const QString& button : {kDrawButton, kExportButton, kCopyButton})
         form.setEnabled(button, false);
-    screen::compose(session_.workspace, screen::ComposeMode::All);
-    present(screen::ComposeMode::All);
+    composeNow();
     for (const QString& button : {kDrawButton, kExportButton, kCopyButton})
         form.setEnabled(button, true);
+}
+
+void MainForm::scheduleCompose()
+{
+    if (session_.workspace.pageType != 0 && !composeTimer_.isActive())
+        composeTimer_.start();
+}
+
+void MainForm::composeNow()
+{
+    composeTimer_.stop();
+    if (session_.workspace.pageType == 0)
+        return;
+    const Composing composing(composing_);
+    core::Form& form = session_.workspace.form;
+    const bool atEnd = form.value(screen::kScrollBarName) >= shownMaximum_;
+    screen::compose(session_.workspace, screen::ComposeMode::All);
+    // Like the phone, the transcript stays at its newest entry unless the user scrolled up.
+    const int maximum = scrollRange(form);
+    if (atEnd && form.value(screen::kScrollBarName) != maximum) {
+        form.setValue(screen::kScrollBarName, maximum);
+        screen::compose(session_.workspace, screen::ComposeMode::Page);
+    }
+    shownMaximum_ = maximum;
+    present(screen::ComposeMode::All);
 }
 
 void MainForm::present(screen::ComposeMode mode)
@@ -155,6 +214,8 @@ void MainForm::present(screen::ComposeMode mode)
 void MainForm::pageSwitched()
 {
     layOut(); // the screen's proportions may have changed
+    shownMaximum_ = scrollRange(session_.workspace.form);
+    composeTimer_.stop(); // the switch composed the new page
     present(screen::ComposeMode::All);
 }
 

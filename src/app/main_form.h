@@ -9,6 +9,7 @@
 #include "app/session.h"
 #include "screen/compose.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     void showPreview();
     // Shows what the layers hold now (after a handler composed them).
     void present(screen::ComposeMode mode);
+    // Every change of a control or a list asks for this: the screen is composed again at the
+    // next frame, once however many changes came before it.
+    void scheduleCompose();
+    bool composePending() const { return composeTimer_.isActive(); }
+    // Composes everything now; when the view was at the end of the page it follows the end.
+    void composeNow();
     // After a page switch: the preview shows the new page.
     void pageSwitched();
     // Before page type `pageType` is set up: its editor tab exists (its widgets bound), and
@@ -69,6 +76,9 @@ private:
     FormBinder binder_;
     std::vector<EditorTab*> tabs_; // by tab index; null until built
     std::unique_ptr<EditorWindows> windows_;
+    QTimer composeTimer_;
+    bool composing_ = false; // the program's own changes while composing ask for nothing
+    int shownMaximum_ = 0;   // the scroll range the user last saw
 };
 
 } // namespace kelvora::app
