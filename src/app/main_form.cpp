@@ -5,12 +5,15 @@
 #include "app/editor_layout.h"
 #include "app/editor_tab.h"
 #include "app/editor_windows.h"
+#include "app/output_directory.h"
 #include "app/preview_box.h"
 #include "app/tabs/editor_tab_list.h"
 #include "output/numbered_export.h"
 #include "screen/page_table.h"
 #include "ui_main_form.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -221,6 +224,15 @@ void MainForm::pageSwitched()
 
 void MainForm::exportToDirectory()
 {
+    ensureOutputDirectory(session_.workspace.settings);
+    const QString directory = storedOutputDirectory(session_.workspace.settings, QString());
+    const QFileInfo folder(directory);
+    if (folder.isDir() && !folder.isWritable()) {
+        session_.prompter.error(
+            QStringLiteral("输出失败！\r\n该目录无法写入：%1\r\n请在“设置”中选择另一个目录。")
+                .arg(QDir::toNativeSeparators(directory)));
+        return;
+    }
     const output::ExportResult result = output::exportToDirectory(session_.workspace, session_.prompter);
     if (result.kind == output::ExportResult::Kind::ShowSettings)
         Q_EMIT settingsRequested();

@@ -39,7 +39,9 @@ OutputDirWindow::OutputDirWindow(core::SettingsStore& settings, core::Prompter& 
         if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
             form_.setText(kField, chosen);
     });
-    binder_.onClicked(QStringLiteral("按钮1"), this, [this] { form_.setText(kField, programDirectory()); });
+    // "默认运行环境根目录": the default folder (the user's pictures), not the program's own.
+    binder_.onClicked(QStringLiteral("按钮1"), this,
+                      [this] { form_.setText(kField, defaultOutputDirectory()); });
     binder_.onClicked(QStringLiteral("按钮3"), this,
                       [this] { applyOutputDirectory(settings_, prompter_, field()); });
     binder_.onClicked(QStringLiteral("按钮9"), this,
@@ -50,7 +52,7 @@ OutputDirWindow::~OutputDirWindow() = default;
 
 void OutputDirWindow::fill()
 {
-    form_.setText(kField, storedOutputDirectory(settings_, programDirectory()));
+    form_.setText(kField, storedOutputDirectory(settings_, defaultOutputDirectory()));
 }
 
 QString OutputDirWindow::field() const
