@@ -1,7 +1,6 @@
 // Where the main editor window puts its parts for its size: the tab control "选择夹3" at
-// (0, 5) 455 × 450, the preview box "displaybox" at (460, 5) as tall as the window less 10,
-// the scroll bar "Scroll" against its right edge, the device choice and the output buttons
-// under the tabs.
+// (0, 5), the device choice and the output buttons under it, the preview box "displaybox"
+// right of them as tall as the window less 10, the scroll bar "Scroll" against its right edge.
 #pragma once
 
 #include <QRect>
@@ -17,12 +16,14 @@ struct EditorGeometry {
 };
 
 inline constexpr int kScrollBarWidth = 17;
+inline constexpr int kTabsMinimumWidth = 455;
+inline constexpr int kControlsHeight = 95;
 
-// At the shell's own size (an editor of 755 × 560) the box is 20 narrower than what is left
-// of the window right of it. A larger window (a resized or maximised shell) grows the box,
-// but no wider than the screen's proportions at the box's height, so the preview grows
-// without being stretched sideways. `screen` is the composed screen's size (empty before the
-// first page).
+// The box is as wide as the screen's proportions at the box's height ask, but leaves the tabs
+// at least their 455 pixels; everything else goes to the tabs, so a larger window gives the
+// editors (and their lists) the room the preview does not need. At the shell's own size (an
+// editor of 755 × 560) this is the tabs 455 × 450 and a box of 275 × 550. `screen` is the
+// composed screen's size (empty before the first page).
 EditorGeometry editorGeometry(QSize editor, QSize screen);
 
 } // namespace kelvora::app

@@ -1,9 +1,10 @@
 // The emoji picker window.
 #include "app/emoji_picker_window.h"
 
-#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScreen>
 
 namespace kelvora::app {
 
@@ -14,8 +15,8 @@ constexpr int kIcon = 28;
 
 } // namespace
 
-EmojiPickerWindow::EmojiPickerWindow(const std::vector<QImage>& pictures, int target, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), target_(target), grid_(new QListWidget(this))
+EmojiPickerWindow::EmojiPickerWindow(const std::vector<QImage>& pictures, int target, QWidget* owner)
+    : EditorWindow(owner), target_(target), grid_(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("表情选择"));
     setFixedSize(400, 285);
@@ -51,10 +52,16 @@ void EmojiPickerWindow::choose(int number)
         Q_EMIT picked(number);
 }
 
-void EmojiPickerWindow::closeEvent(QCloseEvent* event)
+void EmojiPickerWindow::placeBeside(const QWidget* field)
 {
-    event->accept();
-    Q_EMIT closed();
+    const QRect box(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QScreen* screen = field->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(box.topLeft(), QSize(4096, 4096));
+    const int frame = frameGeometry().height() - height(); // the title bar, where there is one
+    QPoint at(box.left(), box.bottom() + 1 + frame);
+    if (at.y() + height() > area.bottom() && box.top() - height() - frame >= area.top())
+        at.setY(box.top() - height() - frame);
+    moveOnScreen(at);
 }
 
 } // namespace kelvora::app

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -121,8 +122,11 @@ FormBinder::FormBinder(core::Form& form, QObject* parent) : QObject(parent), for
 
 void FormBinder::bind(QWidget* root)
 {
-    for (QWidget* child : root->findChildren<QWidget*>())
-        bindWidget(child);
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        // A tab bar's scroll buttons carry names of Qt's own; they are parts of the tab bar.
+        if (!qobject_cast<QTabBar*>(child->parentWidget()))
+            bindWidget(child);
+    }
 }
 
 void FormBinder::bindWidget(QWidget* widget)
@@ -130,6 +134,11 @@ void FormBinder::bindWidget(QWidget* widget)
     const QString name = widget->objectName();
     if (!isBindableName(name) || widgets_.value(name) == widget)
         return;
+    if (const QWidget* bound = widgets_.value(name)) {
+        // Two widgets of one name would fight over one control: the first keeps it.
+        problem(QStringLiteral("two widgets named %1 in %2").arg(name, bound->window()->objectName()));
+        return;
+    }
     widgets_.insert(name, widget);
     if (form_.contains(name)) {
         show(name);
@@ -142,6 +151,28 @@ void FormBinder::bindWidget(QWidget* widget)
 QWidget* FormBinder::widget(const QString& name) const
 {
     return widgets_.value(name);
+}
+
+void FormBinder::require(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (!widget(name))
+            problem(QStringLiteral("no widget named %1").arg(name));
+    }
+}
+
+QAbstractButton* FormBinder::button(const QString& name)
+{
+    auto* found = widgetAs<QAbstractButton>(name);
+    if (!found)
+        problem(QStringLiteral("no button named %1").arg(name));
+    return found;
+}
+
+void FormBinder::problem(const QString& text)
+{
+    problems_ << text;
+    qCritical("kelvora: %s", qPrintable(text));
 }
 
 core::Control FormBinder::controlOf(QWidget* widget) const

@@ -3,6 +3,11 @@
 // in the widget reaches the Form. Widgets whose name starts with "_" or "qt_" are layout
 // helpers and stay unbound.
 //
+// A name stands for one control of one window: a second widget of a bound name is refused,
+// and a control or button the code asks for that no widget has is recorded as a problem.
+// problems() lists them; the GUI tests bind every editor and expect none, and the program
+// reports them as critical messages.
+//
 // What is bound, by widget kind:
 //   QLineEdit, QTextEdit, QPlainTextEdit  text
 //   QAbstractButton (checkable)           checked
@@ -18,6 +23,7 @@
 
 #include "core/form.h"
 
+#include <QAbstractButton>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -41,6 +47,19 @@ public:
     QWidget* widget(const QString& name) const;
     template <typename T> T* widgetAs(const QString& name) const { return qobject_cast<T*>(widget(name)); }
 
+    // Records a problem for every name of `names` that no bound widget carries.
+    void require(const QStringList& names);
+    // The bound button of that name; null, with a problem recorded, when there is none.
+    QAbstractButton* button(const QString& name);
+    // Calls `handler` when the button `name` is clicked (a missing button is a problem).
+    template <typename Handler> void onClicked(const QString& name, QObject* context, Handler handler)
+    {
+        if (QAbstractButton* found = button(name))
+            QObject::connect(found, &QAbstractButton::clicked, context, handler);
+    }
+    // Duplicate and missing names met so far, one sentence each.
+    const QStringList& problems() const { return problems_; }
+
     core::Form& form() const { return form_; }
 
 Q_SIGNALS:
@@ -52,9 +71,11 @@ private:
     void take(QWidget* widget, bool user); // widget → Form
     void connectWidget(QWidget* widget);
     core::Control controlOf(QWidget* widget) const;
+    void problem(const QString& text);
 
     core::Form& form_;
     QHash<QString, QPointer<QWidget>> widgets_;
+    QStringList problems_;
     int showing_ = 0; // > 0 while the Form's values are being put into widgets
 };
 

@@ -34,21 +34,42 @@ QString messageBoxText(const QString& text)
 
 QWidget* MessageBoxPrompter::parent() const
 {
-    return owner_ ? owner_.data() : QApplication::activeWindow();
+    // A box belongs to the window the user works in (an item editor over the shell), so that
+    // window, not the shell under it, comes back on top when the box closes.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return owner_.data();
 }
+
+namespace {
+
+int showBox(QMessageBox& box, QWidget* parent)
+{
+    const int answer = box.exec();
+    if (parent) {
+        parent->raise();
+        parent->activateWindow();
+    }
+    return answer;
+}
+
+} // namespace
 
 void MessageBoxPrompter::show(const QString& text, core::PromptIcon icon, const QString& caption)
 {
-    QMessageBox box(boxIcon(icon), caption, messageBoxText(text), QMessageBox::Ok, parent());
-    box.exec();
+    QWidget* owner = parent();
+    QMessageBox box(boxIcon(icon), caption, messageBoxText(text), QMessageBox::Ok, owner);
+    showBox(box, owner);
 }
 
 bool MessageBoxPrompter::ask(const QString& text, const QString& caption, core::PromptIcon icon)
 {
-    QMessageBox box(boxIcon(icon), caption, messageBoxText(text), QMessageBox::Yes | QMessageBox::No,
-                    parent());
+    QWidget* owner = parent();
+    QMessageBox box(boxIcon(icon), caption, messageBoxText(text), QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return showBox(box, owner) == QMessageBox::Yes;
 }
 
 } // namespace kelvora::app

@@ -12,7 +12,7 @@ namespace kelvora::app {
 
 class MessageBoxPrompter final : public core::Prompter {
 public:
-    // Boxes are modal to `owner` when it is set, else to the active window.
+    // Boxes belong to the active modal window, else the active window, else `owner`.
     explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
 

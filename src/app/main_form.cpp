@@ -3,15 +3,16 @@
 
 #include "app/clipboard_copy.h"
 #include "app/editor_layout.h"
+#include "app/editor_tab.h"
 #include "app/editor_windows.h"
+#include "app/output_directory.h"
 #include "app/preview_box.h"
-#include "app/wechat_tab.h"
-#include "app/widget_lookup.h"
+#include "app/tabs/editor_tab_list.h"
 #include "output/numbered_export.h"
-#include "pages/chat/wechat/wechat_controls.h"
 #include "ui_main_form.h"
 
-#include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -23,17 +24,24 @@ const QString kEditorTabs = QStringLiteral("选择夹3");
 const QString kDrawButton = QStringLiteral("Draw");
 const QString kExportButton = QStringLiteral("按钮6");
 const QString kCopyButton = QStringLiteral("按钮22");
+constexpr int kFrameMs = 16;
 
-// The page types whose editor each tab of "选择夹3" holds, as the tabs are titled.
-const char16_t* const kTabTitles[] = {
-    u"1",  u"3/4", u"5",  u"6",  u"2",  u"7",  u"8",  u"9",  u"10/11", u"12", u"13", u"14", u"15",
-    u"16", u"17",  u"18", u"19", u"20", u"22", u"23", u"24", u"25",    u"26", u"27", u"28",
+// How far the page can scroll now (a hidden scroll bar keeps its last range: none).
+int scrollRange(const core::Form& form)
+{
+    return form.visible(screen::kScrollBarName) ? form.control(screen::kScrollBarName).maximum : 0;
+}
+
+// Marks the program's own changes of the Form while it lives.
+class Composing {
+public:
+    explicit Composing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Composing() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
 };
-
-// The cue banners of the first showing: grey hints shown while a box is empty, also kept as
-// the boxes' tags (the text an empty box stands for).
-const QString kGreetingHint = QStringLiteral("恭喜发财，大吉大利");
-const QString kPacketNoticeHint = QStringLiteral("Kelvora领取你的");
 
 } // namespace
 
@@ -45,7 +53,10 @@ MainForm::MainForm(const Session& session, QWidget* parent)
     preview().setWorkspace(&session_.workspace);
     buildTabs();
     binder_.bind(this);
-    windows_ = std::make_unique<EditorWindows>(session_, binder_, this);
+    windows_ = std::make_unique<EditorWindows>(session_, this, [this](int target) -> QLineEdit* {
+        const EditorTab* tab = currentTab();
+        return tab ? tab->emojiField(target) : nullptr;
+    });
     connectHandlers();
     layOut();
 }
@@ -59,68 +70,142 @@ PreviewBox& MainForm::preview() const
 
 void MainForm::buildTabs()
 {
-    auto* tabs = findChild<QTabWidget*>(kEditorTabs);
+    auto* tabs = ui_->选择夹3;
     // The page chosen on the home page decides the tab; the tab bar itself is not a way to
     // change pages.
     tabs->tabBar()->hide();
-    for (const char16_t* title : kTabTitles) {
-        QWidget* page = nullptr;
-        if (tabs->count() == 0) {
-            auto* scroller = new QScrollArea;
-            scroller->setObjectName(QStringLiteral("_weChatScroller"));
-            scroller->setWidgetResizable(true);
-            scroller->setFrameShape(QFrame::NoFrame);
-            scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            weChat_ = new WeChatTab(session_, binder_);
-            scroller->setWidget(weChat_);
-            page = scroller;
-        } else {
-            page = new QWidget;
-        }
-        tabs->addTab(page, QString::fromUtf16(title));
+    // Each tab is an empty scroll area until its page is first chosen: building every editor
+    // at start would cost start-up time for pages the user may never open.
+    for (const EditorTabEntry& entry : editorTabEntries()) {
+        auto* scroller = new QScrollArea;
+        scroller->setObjectName(QStringLiteral("_tabScroller%1").arg(tabs->count()));
+        scroller->setWidgetResizable(true);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tabs->addTab(scroller, QString::fromUtf16(entry.title));
     }
+    tabs_.assign(editorTabEntries().size(), nullptr);
+    // A tab shown before its page was prepared (a scene opened, a test) is built then.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { tab(index); });
+}
+
+EditorTab* MainForm::tab(int index)
+{
+    const auto entries = editorTabEntries();
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return nullptr;
+    if (!tabs_[index] && entries[index].make) {
+        EditorTab* built = entries[index].make(session_, binder_);
+        static_cast<QScrollArea*>(ui_->选择夹3->widget(index))->setWidget(built);
+        tabs_[index] = built;
+        connectTab(built);
+    }
+    return tabs_[index];
+}
+
+EditorTab* MainForm::currentTab() const
+{
+    const screen::PageModule* module = session_.workspace.module();
+    if (!module || module->editorTab < 0 || module->editorTab >= static_cast<int>(tabs_.size()))
+        return nullptr;
+    return tabs_[module->editorTab];
+}
+
+void MainForm::prepareEditor(int pageType)
+{
+    const screen::PageModule* module = session_.workspace.catalogue().find(pageType);
+    if (!module || pageType == session_.workspace.pageType)
+        return;
+    for (EditorTab* built : tabs_) {
+        if (built)
+            built->closeWindows();
+    }
+    windows_->closeEmojiPicker();
+    tab(module->editorTab);
+}
+
+void MainForm::connectTab(EditorTab* tab)
+{
+    connect(tab, &EditorTab::composed, this, [this] {
+        present(screen::ComposeMode::All);
+        scheduleCompose();
+    });
+    connect(tab, &EditorTab::emojiRequested, windows_.get(), &EditorWindows::openEmojiPicker);
 }
 
 void MainForm::connectHandlers()
 {
-    connect(weChat_, &WeChatTab::composed, this, [this] { present(screen::ComposeMode::All); });
-    connect(weChat_, &WeChatTab::emojiRequested, windows_.get(), &EditorWindows::openEmojiPicker);
-    connect(weChat_, &WeChatTab::itemEditRequested, windows_.get(), &EditorWindows::openItemEditor);
-    connect(weChat_, &WeChatTab::addUserRequested, windows_.get(), &EditorWindows::openUserEditor);
-    connect(windows_.get(), &EditorWindows::composed, this, [this] { present(screen::ComposeMode::All); });
+    composeTimer_.setSingleShot(true);
+    composeTimer_.setInterval(kFrameMs);
+    connect(&composeTimer_, &QTimer::timeout, this, &MainForm::composeNow);
+    // Handlers change lists together with their list views, so a change of any control stands
+    // for every change the screen may show.
+    connect(&session_.workspace.form, &core::Form::changed, this, [this](const QString& name) {
+        if (!composing_ && name != screen::kScrollBarName)
+            scheduleCompose();
+    });
+
     connect(windows_.get(), &EditorWindows::barsChanged, this, [this] {
         screen::compose(session_.workspace, screen::ComposeMode::Bars);
         present(screen::ComposeMode::Bars);
     });
 
     connect(&binder_, &FormBinder::edited, this, [this](const QString& name) {
+        const Composing composing(composing_);
         if (name == screen::kScrollBarName) {
             screen::compose(session_.workspace, screen::ComposeMode::Page);
             present(screen::ComposeMode::Page);
         } else if (name == screen::kDeviceComboName) {
             screen::selectDeviceModel(session_.workspace);
+            shownMaximum_ = scrollRange(session_.workspace.form);
             layOut();
             present(screen::ComposeMode::All);
+            composeTimer_.stop();
         }
     });
     connect(&preview(), &PreviewBox::wheelTurned, ui_->Scroll, &PreviewScrollBar::turnWheel);
 
-    onClicked(this, kDrawButton, this, [this] { showPreview(); });
-    onClicked(this, kExportButton, this, [this] { exportToDirectory(); });
-    onClicked(this, kCopyButton, this, [this] { copyToClipboard(); });
-    onClicked(this, QStringLiteral("按钮19"), windows_.get(), [this] { windows_->showStatusBar(); });
-    onClicked(this, QStringLiteral("按钮35"), this, [this] { Q_EMIT settingsRequested(); });
+    binder_.onClicked(kDrawButton, this, [this] { showPreview(); });
+    binder_.onClicked(kExportButton, this, [this] { exportToDirectory(); });
+    binder_.onClicked(kCopyButton, this, [this] { copyToClipboard(); });
+    binder_.onClicked(QStringLiteral("按钮19"), windows_.get(), [this] { windows_->showStatusBar(); });
+    binder_.onClicked(QStringLiteral("按钮35"), this, [this] { Q_EMIT settingsRequested(); });
 }
 
 void MainForm::showPreview()
 {
     core::Form& form = session_.workspace.form;
+    const Composing composing(composing_);
     for (const QString& button : {kDrawButton, kExportButton, kCopyButton})
         form.setEnabled(button, false);
-    screen::compose(session_.workspace, screen::ComposeMode::All);
-    present(screen::ComposeMode::All);
+    composeNow();
     for (const QString& button : {kDrawButton, kExportButton, kCopyButton})
         form.setEnabled(button, true);
+}
+
+void MainForm::scheduleCompose()
+{
+    if (session_.workspace.pageType != 0 && !composeTimer_.isActive())
+        composeTimer_.start();
+}
+
+void MainForm::composeNow()
+{
+    composeTimer_.stop();
+    if (session_.workspace.pageType == 0)
+        return;
+    const Composing composing(composing_);
+    core::Form& form = session_.workspace.form;
+    const bool atEnd = form.value(screen::kScrollBarName) >= shownMaximum_;
+    screen::compose(session_.workspace, screen::ComposeMode::All);
+    // Like the phone, the transcript stays at its newest entry unless the user scrolled up.
+    const int maximum = scrollRange(form);
+    if (atEnd && form.value(screen::kScrollBarName) != maximum) {
+        form.setValue(screen::kScrollBarName, maximum);
+        screen::compose(session_.workspace, screen::ComposeMode::Page);
+    }
+    shownMaximum_ = maximum;
+    present(screen::ComposeMode::All);
 }
 
 void MainForm::present(screen::ComposeMode mode)
@@ -131,11 +216,22 @@ void MainForm::present(screen::ComposeMode mode)
 void MainForm::pageSwitched()
 {
     layOut(); // the screen's proportions may have changed
+    shownMaximum_ = scrollRange(session_.workspace.form);
+    composeTimer_.stop(); // the switch composed the new page
     present(screen::ComposeMode::All);
 }
 
 void MainForm::exportToDirectory()
 {
+    ensureOutputDirectory(session_.workspace.settings);
+    const QString directory = storedOutputDirectory(session_.workspace.settings, QString());
+    const QFileInfo folder(directory);
+    if (folder.isDir() && !folder.isWritable()) {
+        session_.prompter.error(
+            QStringLiteral("输出失败！\r\n该目录无法写入：%1\r\n请在“设置”中选择另一个目录。")
+                .arg(QDir::toNativeSeparators(directory)));
+        return;
+    }
     const output::ExportResult result = output::exportToDirectory(session_.workspace, session_.prompter);
     if (result.kind == output::ExportResult::Kind::ShowSettings)
         Q_EMIT settingsRequested();
@@ -160,30 +256,6 @@ void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
-}
-
-void MainForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        firstShown();
-    }
-}
-
-void MainForm::firstShown()
-{
-    core::Form& form = session_.workspace.form;
-    form.setSelectedIndex(pages::wechat::kNoticeCombo, 0);
-    const std::pair<const QString&, const QString&> hints[] = {
-        {pages::wechat::kPacketBox, kGreetingHint},
-        {pages::wechat::kPacketNoticeBox, kPacketNoticeHint},
-    };
-    for (const auto& [name, hint] : hints) {
-        if (auto* box = binder_.widgetAs<QLineEdit>(name))
-            box->setPlaceholderText(hint);
-        form.setTag(name, hint);
-    }
 }
 
 } // namespace kelvora::app

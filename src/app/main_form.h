@@ -1,15 +1,18 @@
 // The main editor window "window" (MainForm): the page editors in the tab control "选择夹3",
 // the preview "displaybox" with its scroll bar "Scroll", the device choice "组合框10" and the
 // buttons "预览生成", "输出高清截图到目录", "复制输出高清截图", "设置任务栏参数". Its widgets are
-// bound to the workspace's Form by name.
+// bound to the workspace's Form by name. Each page's editor tab is built from the tab list
+// (tabs/editor_tab_list.h) the first time it is needed.
 #pragma once
 
 #include "app/form_binder.h"
 #include "app/session.h"
 #include "screen/compose.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class MainForm;
@@ -17,9 +20,9 @@ class MainForm;
 
 namespace kelvora::app {
 
+class EditorTab;
 class EditorWindows;
 class PreviewBox;
-class WeChatTab;
 
 class MainForm : public QWidget {
     Q_OBJECT
@@ -32,8 +35,22 @@ public:
     void showPreview();
     // Shows what the layers hold now (after a handler composed them).
     void present(screen::ComposeMode mode);
+    // Every change of a control or a list asks for this: the screen is composed again at the
+    // next frame, once however many changes came before it.
+    void scheduleCompose();
+    bool composePending() const { return composeTimer_.isActive(); }
+    // Composes everything now; when the view was at the end of the page it follows the end.
+    void composeNow();
     // After a page switch: the preview shows the new page.
     void pageSwitched();
+    // Before page type `pageType` is set up: its editor tab exists (its widgets bound), and
+    // the windows of the other tabs are closed.
+    void prepareEditor(int pageType);
+
+    // The editor tab at `index` of "选择夹3", built now if it has a maker; null without one.
+    EditorTab* tab(int index);
+    // The tab of the current page, or null.
+    EditorTab* currentTab() const;
 
     EditorWindows& windows() { return *windows_; }
     PreviewBox& preview() const;
@@ -45,22 +62,23 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildTabs();
     void connectHandlers();
+    void connectTab(EditorTab* tab);
     void layOut();
-    void firstShown();
     void exportToDirectory();
     void copyToClipboard();
 
     Session session_;
     std::unique_ptr<Ui::MainForm> ui_;
     FormBinder binder_;
-    WeChatTab* weChat_ = nullptr;
+    std::vector<EditorTab*> tabs_; // by tab index; null until built
     std::unique_ptr<EditorWindows> windows_;
-    bool shownBefore_ = false;
+    QTimer composeTimer_;
+    bool composing_ = false; // the program's own changes while composing ask for nothing
+    int shownMaximum_ = 0;   // the scroll range the user last saw
 };
 
 } // namespace kelvora::app

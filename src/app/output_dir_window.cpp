@@ -2,7 +2,6 @@
 #include "app/output_dir_window.h"
 
 #include "app/output_directory.h"
-#include "app/widget_lookup.h"
 #include "ui_output_dir_window.h"
 
 #include <QCoreApplication>
@@ -35,23 +34,25 @@ OutputDirWindow::OutputDirWindow(core::SettingsStore& settings, core::Prompter& 
 {
     ui_->setupUi(this);
     binder_.bind(this);
-    onClicked(this, QStringLiteral("按钮2"), this, [this] {
+    binder_.onClicked(QStringLiteral("按钮2"), this, [this] {
         const QString chosen = chooseFolder_(this, QStringLiteral("请选择您需要输出路径"));
         if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
             form_.setText(kField, chosen);
     });
-    onClicked(this, QStringLiteral("按钮1"), this, [this] { form_.setText(kField, programDirectory()); });
-    onClicked(this, QStringLiteral("按钮3"), this,
-              [this] { applyOutputDirectory(settings_, prompter_, field()); });
-    onClicked(this, QStringLiteral("按钮9"), this,
-              [this] { openOutputDirectory(prompter_, field(), openFolder_); });
+    // "默认运行环境根目录": the default folder (the user's pictures), not the program's own.
+    binder_.onClicked(QStringLiteral("按钮1"), this,
+                      [this] { form_.setText(kField, defaultOutputDirectory()); });
+    binder_.onClicked(QStringLiteral("按钮3"), this,
+                      [this] { applyOutputDirectory(settings_, prompter_, field()); });
+    binder_.onClicked(QStringLiteral("按钮9"), this,
+                      [this] { openOutputDirectory(prompter_, field(), openFolder_); });
 }
 
 OutputDirWindow::~OutputDirWindow() = default;
 
 void OutputDirWindow::fill()
 {
-    form_.setText(kField, storedOutputDirectory(settings_, programDirectory()));
+    form_.setText(kField, storedOutputDirectory(settings_, defaultOutputDirectory()));
 }
 
 QString OutputDirWindow::field() const

@@ -1,42 +1,83 @@
 // Preview box and its scroll bar.
 #include "app/preview_box.h"
 
+#include "output/export_image.h"
+
 #include <QPainter>
 #include <QWheelEvent>
 
 namespace kelvora::app {
+
+namespace {
+
+const QColor kAround(0xFC, 0xFC, 0xFC); // the shell's content colour around the screen
+
+} // namespace
+
+QRect fittedScreenRect(QSize box, QSize screen)
+{
+    if (box.isEmpty() || screen.isEmpty())
+        return {};
+    const QSize fitted = screen.scaled(box, Qt::KeepAspectRatio);
+    return QRect(QPoint((box.width() - fitted.width()) / 2, 0), fitted);
+}
 
 PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PreviewBox::present(screen::ComposeMode mode)
+void PreviewBox::present(screen::ComposeMode)
 {
-    if (picture_.size() != size()) {
-        picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        picture_.fill(Qt::white);
-        mode = screen::ComposeMode::All; // a new picture needs every layer
-    }
-    if (workspace_)
-        screen::copyLayersToPreview(workspace_->layers, workspace_->designSize.height(), picture_, mode);
+    stale_ = true;
     update();
+}
+
+QRect PreviewBox::screenRect() const
+{
+    return workspace_ ? fittedScreenRect(size(), workspace_->designSize) : QRect();
+}
+
+const QImage& PreviewBox::picture() const
+{
+    refresh();
+    return picture_;
+}
+
+void PreviewBox::refresh() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!stale_ && picture_.size() == pixels && picture_.devicePixelRatio() == ratio)
+        return;
+    stale_ = false;
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.fill(kAround);
+    const QRect shown = screenRect();
+    if (!shown.isEmpty() && !workspace_->layers.page.isNull()) {
+        // What the export stacks, scaled once to the box's device pixels: red stays red and
+        // nothing of an earlier picture shows through.
+        const QImage screen = output::stackLayers(workspace_->layers, workspace_->designSize);
+        const QRect target((QPointF(shown.topLeft()) * ratio).toPoint(),
+                           (QSizeF(shown.size()) * ratio).toSize());
+        QPainter painter(&picture_);
+        painter.fillRect(target, Qt::white);
+        painter.drawImage(target.topLeft(),
+                          screen.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    picture_.setDevicePixelRatio(ratio);
 }
 
 void PreviewBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (picture_.size() == size())
-        painter.drawImage(0, 0, picture_);
-    else
-        painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPoint(0, 0), picture());
 }
 
 void PreviewBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!size().isEmpty())
-        present(screen::ComposeMode::All);
+    stale_ = true;
 }
 
 void PreviewBox::wheelEvent(QWheelEvent* event)

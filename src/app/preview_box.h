@@ -1,6 +1,7 @@
-// The preview box "displaybox": the composed layers copied into a picture of the box's size
-// through the red colour key (the width stretched to the box, each height scaled by box
-// height / screen height), and the scroll bar "Scroll" beside it with its wheel rule.
+// The preview box "displaybox": the export picture (the layers stacked as the export stacks
+// them, without a colour key) scaled smoothly into the box with the screen's proportions, at
+// the screen's pixel ratio, top-aligned and centred across; and the scroll bar "Scroll" beside
+// it with its wheel rule.
 #pragma once
 
 #include "screen/compose.h"
@@ -21,10 +22,12 @@ public:
     // The workspace whose layers the box shows; it must outlive the box.
     void setWorkspace(const screen::Workspace* workspace) { workspace_ = workspace; }
 
-    // Copies the layers `mode` names into the box picture and repaints. What the box showed
-    // stays under pure red pixels.
+    // The layers changed: the box shows them at its next painting.
     void present(screen::ComposeMode mode);
-    const QImage& picture() const { return picture_; }
+    // What the box shows now, in device pixels (its device pixel ratio set).
+    const QImage& picture() const;
+    // Where the screen is drawn inside the box (logical pixels); empty before the first page.
+    QRect screenRect() const;
 
 Q_SIGNALS:
     // A wheel turned over the box, in eighths of a degree (QWheelEvent::angleDelta).
@@ -36,9 +39,16 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void refresh() const;
+
     const screen::Workspace* workspace_ = nullptr;
-    QImage picture_;
+    mutable QImage picture_;
+    mutable bool stale_ = true;
 };
+
+// The largest rectangle of `screen`'s proportions inside `box`, top-aligned and centred
+// across. Empty when either is empty.
+QRect fittedScreenRect(QSize box, QSize screen);
 
 // The scroll position after a wheel turn of `degrees` (positive away from the user): the
 // position goes back by 10 per degree and stops at `maximum` (and at 0).

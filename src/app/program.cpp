@@ -132,7 +132,6 @@ void Program::openShell(const QString& homeFolder)
     const Session session{*workspace_, prompter_, choosers_};
     shell_ = std::make_unique<ShellWindow>(session, pictures_, homeFolder);
     connect(shell_.get(), &ShellWindow::exitConfirmed, this, [this] { end(true); });
-    connect(shell_.get(), &ShellWindow::exitRequested, this, [this] { end(false); });
 }
 
 void Program::end(bool save)

@@ -58,7 +58,8 @@ ShellWindow::ShellWindow(const Session& session, const UiPictures& pictures, con
 
     connect(nav_, &NavBar::itemClicked, this, &ShellWindow::click);
     connect(&home_->bridge(), &HomeBridge::pageChosen, this, &ShellWindow::choosePage);
-    connect(&home_->bridge(), &HomeBridge::exitRequested, this, &ShellWindow::exitRequested);
+    // The home page's "退出" ends the program as the close button does: asked, then saved.
+    connect(&home_->bridge(), &HomeBridge::exitRequested, this, &QWidget::close);
     connect(main_, &MainForm::settingsRequested, this, [this] { click(kNavSettings); });
     // A click anywhere in a hosted page closes the bar and the emoji picker.
     qApp->installEventFilter(this);
@@ -154,6 +155,7 @@ void ShellWindow::click(int item)
 
 void ShellWindow::choosePage(int pageType)
 {
+    main_->prepareEditor(pageType);
     if (pageType != session_.workspace.pageType &&
         screen::switchPage(session_.workspace, pageType, session_.prompter) ==
             screen::SwitchOutcome::ShowEditor) {

@@ -43,8 +43,6 @@ public:
 Q_SIGNALS:
     // The user confirmed the exit question: save and end.
     void exitConfirmed();
-    // The home page's "exit": end at once.
-    void exitRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

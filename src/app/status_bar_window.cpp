@@ -1,7 +1,6 @@
 // The status-bar settings window.
 #include "app/status_bar_window.h"
 
-#include "app/widget_lookup.h"
 #include "screen/status_bar_editor.h"
 #include "ui_status_bar_window.h"
 
@@ -11,8 +10,8 @@ namespace kelvora::app {
 
 using namespace screen::window5;
 
-StatusBarWindow::StatusBarWindow(screen::Workspace& workspace, QWidget* parent)
-    : QWidget(parent, Qt::Tool), workspace_(workspace), ui_(std::make_unique<Ui::StatusBarWindow>()),
+StatusBarWindow::StatusBarWindow(screen::Workspace& workspace, QWidget* owner)
+    : EditorWindow(owner), workspace_(workspace), ui_(std::make_unique<Ui::StatusBarWindow>()),
       binder_(workspace.statusBarWindow)
 {
     ui_->setupUi(this);
@@ -21,7 +20,7 @@ StatusBarWindow::StatusBarWindow(screen::Workspace& workspace, QWidget* parent)
         screen::statusBarWindowCreated(form(), workspace_.statusBar, workspace_.clock());
     binder_.bind(this);
     connect(&binder_, &FormBinder::edited, this, &StatusBarWindow::edited);
-    onClicked(this, QStringLiteral("按钮_任务栏全部随机"), this, [this] {
+    binder_.onClicked(QStringLiteral("按钮_任务栏全部随机"), this, [this] {
         screen::randomizeStatusBar(form(), workspace_.statusBar, workspace_.random, workspace_.clock());
         Q_EMIT barsChanged();
     });

@@ -5,10 +5,10 @@
 // the logic is screen/status_bar_editor.h.
 #pragma once
 
+#include "app/editor_window.h"
 #include "app/form_binder.h"
 #include "screen/workspace.h"
 
-#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -17,11 +17,11 @@ class StatusBarWindow;
 
 namespace kelvora::app {
 
-class StatusBarWindow : public QWidget {
+class StatusBarWindow : public EditorWindow {
     Q_OBJECT
 
 public:
-    explicit StatusBarWindow(screen::Workspace& workspace, QWidget* parent = nullptr);
+    StatusBarWindow(screen::Workspace& workspace, QWidget* owner);
     ~StatusBarWindow() override;
 
     core::Form& form() { return workspace_.statusBarWindow; }

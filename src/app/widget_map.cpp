@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +33,22 @@ QRect onScreen(const QWidget* widget)
          parent = parent->parentWidget())
         shown &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
     return shown.isEmpty() ? QRect() : QRect(window->mapToGlobal(shown.topLeft()), shown.size());
+}
+
+QString standardButtonName(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return QStringLiteral("Ok");
+    case QMessageBox::Yes:
+        return QStringLiteral("Yes");
+    case QMessageBox::No:
+        return QStringLiteral("No");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Cancel");
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -64,6 +81,12 @@ QString WidgetMap::describe()
             auto* button = qobject_cast<QAbstractButton*>(widget);
             if (button && name.isEmpty() && !button->text().isEmpty())
                 map += line(QStringLiteral("text:") + button->text().remove(u'&'), shown);
+            // A message box's buttons also by their role: their captions follow the language.
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && button) {
+                const QString role = standardButtonName(box->standardButton(button));
+                if (!role.isEmpty())
+                    map += line(QStringLiteral("box:") + role, shown);
+            }
             auto* tabs = qobject_cast<QTabWidget*>(widget);
             if (tabs && !name.isEmpty() && tabs->tabBar()->isVisible()) {
                 for (int i = 0; i < tabs->count(); ++i)

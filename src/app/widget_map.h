@@ -3,7 +3,8 @@
 // every 250 ms with the screen rectangle of every visible widget a test may click or type
 // into. One line per entry, fields separated by tabs: key, x, y, width, height. Keys:
 //   <objectName>            a named widget ("按钮6", "编辑框2", "displaybox")
-//   text:<caption>          an unnamed visible button, by its text ("OK" of a message box)
+//   text:<caption>          an unnamed visible button, by its text
+//   box:<role>              a message box's button by its role: Ok, Yes, No, Cancel
 //   tab:<tabWidget>:<n>     tab n of a named tab control ("tab:选择夹2:1")
 //   window:<title>          a visible top-level window
 // Without the variable nothing is written.

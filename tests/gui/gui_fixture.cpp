@@ -7,9 +7,11 @@
 #include "pages/page_list.h"
 #include "resources/data_paths.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace kelvora::test {
 
@@ -65,6 +67,36 @@ std::vector<QString> ShellTest::messageTexts() const
     for (const auto& message : prompter.messages)
         texts.push_back(message.text);
     return texts;
+}
+
+double meanChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            total += std::max({std::abs(qRed(p[column]) - qRed(q[column])),
+                               std::abs(qGreen(p[column]) - qGreen(q[column])),
+                               std::abs(qBlue(p[column]) - qBlue(q[column]))});
+        }
+    }
+    return total / (static_cast<double>(x.width()) * x.height());
+}
+
+QByteArray solidPng(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 int itemRows(app::ShellWindow& shell)

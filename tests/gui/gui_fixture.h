@@ -49,6 +49,13 @@ protected:
     std::unique_ptr<app::ShellWindow> shell;
 };
 
+// The largest difference of one colour channel between two pictures of one size, averaged
+// over the pixels (0..255); 255 when the sizes differ.
+double meanChannelDifference(const QImage& a, const QImage& b);
+
+// PNG bytes of a `size` picture filled with `colour`.
+QByteArray solidPng(QSize size, QColor colour);
+
 // Rows of the WeChat transcript's list view.
 int itemRows(app::ShellWindow& shell);
 

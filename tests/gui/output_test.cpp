@@ -84,7 +84,7 @@ TEST_F(OutputTest, TheOutputDirectoryWindowKeepsOnlyExistingDirectories)
     shell->click(app::kNavSettings);
     app::OutputDirWindow& window = shell->outputWindow();
     auto* field = widget<QLineEdit>(QStringLiteral("编辑框1"), &window);
-    EXPECT_EQ(field->text(), app::programDirectory()) << "nothing stored: the program's folder";
+    EXPECT_EQ(field->text(), app::defaultOutputDirectory()) << "nothing stored: the user's pictures folder";
 
     QStringList opened;
     window.setFolderOpener([&](const QString& directory) {
@@ -110,7 +110,7 @@ TEST_F(OutputTest, TheOutputDirectoryWindowKeepsOnlyExistingDirectories)
     EXPECT_EQ(opened, QStringList{out.path()});
 
     click(QStringLiteral("按钮1"), &window);
-    EXPECT_EQ(field->text(), app::programDirectory());
+    EXPECT_EQ(field->text(), app::defaultOutputDirectory());
 
     const std::vector<core::ScriptedPrompter::Message> expected{
         {QStringLiteral("重新设置输出目录失败！\r\n请检查该目录是否存在！"), core::PromptIcon::Warning,

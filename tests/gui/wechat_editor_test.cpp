@@ -5,8 +5,9 @@
 
 #include "app/editor_windows.h"
 #include "app/emoji_picker_window.h"
-#include "app/item_editor_window.h"
 #include "app/main_form.h"
+#include "app/tabs/wechat/wechat_item_editor_window.h"
+#include "app/tabs/wechat/wechat_tab.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,6 +36,7 @@ protected:
         click(button);
     }
     QTreeWidget* list() { return widget<QTreeWidget>(QStringLiteral("超级列表框1")); }
+    app::WeChatTab& tab() { return *qobject_cast<app::WeChatTab*>(shell->mainForm().tab(0)); }
     QString rowText(int row) { return list()->topLevelItem(row)->text(2); }
 };
 
@@ -60,15 +62,15 @@ TEST_F(WeChatEditorTest, SendInsertAndDeleteChangeTheListViewAndThePreview)
     // Deleted in "设置Item", opened by a right click on the selected row.
     list()->setCurrentItem(list()->topLevelItem(1));
     Q_EMIT list()->customContextMenuRequested(QPoint(5, 5));
-    app::ItemEditorWindow* editor = shell->mainForm().windows().itemEditor();
+    app::WeChatItemEditorWindow* editor = tab().itemEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_FALSE(shell->isEnabled()) << "the shell waits while the item editor is open";
+    EXPECT_EQ(editor->windowModality(), Qt::WindowModal) << "the shell waits while the item editor is open";
+    EXPECT_EQ(editor->parentWidget(), shell.get());
     widget<QCheckBox>(QStringLiteral("选择框1"), editor)->setChecked(true);
     prompter.answers = {true};
     before = preview();
     click(QStringLiteral("按钮1"), editor);
-    QTRY_COMPARE(shell->mainForm().windows().itemEditor(), nullptr);
-    EXPECT_TRUE(shell->isEnabled());
+    QTRY_COMPARE(tab().itemEditor(), nullptr);
     ASSERT_EQ(list()->topLevelItemCount(), 5);
     EXPECT_EQ(rowText(1), pages::weChatLists(*workspace).items.at(1).text);
     EXPECT_NE(rowText(1), QStringLiteral("inserted"));

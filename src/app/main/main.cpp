@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QTranslator>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -22,6 +25,12 @@ int main(int argc, char** argv)
     // The web engine describes its graphics set-up at every start; users need none of it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QApplication::setApplicationName(QStringLiteral("kelvora"));
+    // Qt's own dialogs (file and colour choosers, the buttons of message boxes) speak the
+    // program's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     kelvora::app::Program program(sinceLaunch);
     const kelvora::app::WidgetMap widgetMap; // writes only for the end-to-end tests

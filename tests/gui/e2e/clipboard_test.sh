@@ -11,20 +11,20 @@ start_kelvora
 choose_first_screen
 
 click "按钮22"
-wait_for "text:OK"
+wait_for "box:Ok"
 xclip -selection clipboard -t image/png -o >clip.png || fail "xclip could not read the clipboard"
 [ "$(identify -format '%wx%h' clip.png)" = "750x1334" ] || fail "the clipboard picture is not 750x1334"
 identify -verbose clip.png | grep -q "Mock-up" || fail "the clipboard picture carries no mock-up label"
-answer "OK"
+answer "box:Ok"
 
 click "_close"
-answer "No"
+answer "box:No"
 sleep 0.5
 kill -0 "$KELVORA_PID" 2>/dev/null || fail "kelvora ended after No"
 wait_for "按钮2"
 
 click "_close"
-answer "Yes" last
+answer "box:Yes" last
 for ((i = 0; i < 100; i++)); do
   kill -0 "$KELVORA_PID" 2>/dev/null || break
   sleep 0.1

@@ -14,7 +14,7 @@ start_kelvora
 choose_first_screen
 
 click "按钮6"
-answer "OK"
+answer "box:Ok"
 [ -f out/1.png ] || fail "the first export was not written"
 
 click "tab:选择夹2:1"
@@ -22,9 +22,9 @@ click "编辑框2"
 xdotool type --delay 30 "hello from the e2e test"
 click "按钮2"
 click "按钮6"
-wait_for "text:OK"
+wait_for "box:Ok"
 import -window root "$work/screen.png"
-answer "OK"
+answer "box:Ok"
 [ -f out/2.png ] || fail "the second export was not written"
 
 for picture in out/1.png out/2.png; do

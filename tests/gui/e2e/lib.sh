@@ -67,12 +67,12 @@ click() {
   sleep 0.3
 }
 
-# Waits for the message box whose button is CAPTION and presses it; unless the second
-# argument is "last" (the program ends), waits for the box to close.
+# Waits for the message box button KEY ("box:Ok", "box:Yes", or "text:<caption>") and presses
+# it; unless the second argument is "last" (the program ends), waits for the box to close.
 answer() {
-  wait_for "text:$1"
-  click "text:$1"
-  [ "${2:-}" = last ] || wait_gone "text:$1"
+  wait_for "$1"
+  click "$1"
+  [ "${2:-}" = last ] || wait_gone "$1"
 }
 
 # Chooses the first screen of the home page (the WeChat chat) with the keyboard, as a user

@@ -73,7 +73,7 @@ void expectOneWholeLine(const QString& text, const draw::Font& font, const draw:
                         const draw::RectF& box)
 {
     const draw::RichTextLayout rich =
-        draw::layOutRichText(text, font, format, box, draw::RichTextMode::SingleLine, kWeChatPageType);
+        draw::layOutRichText(text, font, format, box, draw::RichTextMode::SingleLine, draw::EmojiSet::Weixin);
     const draw::TextLayout shown(rich.text, font, format, box);
     ASSERT_EQ(shown.lines().size(), 1u) << text.toStdString();
     const draw::LaidOutLine& line = shown.lines().front();

@@ -208,12 +208,12 @@ TEST(TitleBar, FittingChatTitleKeepsItsPlace)
         const draw::StringFormat format{0, draw::StringAlignment::Near, draw::StringAlignment::Near};
         const draw::Font font = draw::makeFont(draw::test::carriedFonts(), 1, 37);
         const draw::RectF measured =
-            draw::measureText(draw::stripEmojiTags(title, 1), font, format, {}).bounds;
+            draw::measureText(draw::stripEmojiTags(title, draw::EmojiSet::Weixin), font, format, {}).bounds;
         const draw::RectF box =
             draw::makeRect(draw::truncatePixel(375 - measured.width / 2), 0,
                            draw::truncatePixel(measured.width + 2), draw::truncatePixel(measured.height));
         draw::drawRichText(graphics, title, font, format, draw::makeArgb(0xFFFFFF), box,
-                           draw::RichTextMode::MultiLine, draw::EmojiSets{}, 1);
+                           draw::RichTextMode::MultiLine, draw::EmojiSets{}, draw::EmojiSet::Weixin);
     }
     EXPECT_TRUE(actual == expected)
         << kelvora::test::saveForInspection(actual, "title_bar_fits").toStdString();

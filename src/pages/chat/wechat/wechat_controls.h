@@ -1,9 +1,11 @@
 // The controls of the WeChat-style chat editor by name: the main window's page tab "1", the
-// item editor "设置Item" (window3) and the user editor (window2). The GUI's widgets carry
-// these names; the handlers and the page read and write them.
+// item editor "设置Item" (window3) and the user editor (window2), buttons included. The GUI's
+// widgets carry these names; the handlers and the page read and write them. Each window's
+// list at its end names every control its widgets must carry.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kelvora::pages::wechat {
 
@@ -39,6 +41,30 @@ inline const QString kUserNameEmoji = QStringLiteral("图形按钮3");
 inline const QString kItemList = QStringLiteral("超级列表框1");
 inline const QString kCountLabel = QStringLiteral("标签9");
 
+// The tab's buttons.
+inline const QString kSendButton = QStringLiteral("按钮2");
+inline const QString kInsertButton = QStringLiteral("按钮20");
+inline const QString kPicturePathButton = QStringLiteral("按钮1");
+inline const QString kPacketNoticeHelpButton = QStringLiteral("按钮_接收询问");
+inline const QString kTextEmoji = QStringLiteral("表情按钮");
+inline const QString kPacketNoticeEmoji = QStringLiteral("图形按钮4");
+inline const QString kImportAvatar = QStringLiteral("按钮_1_导入头像");
+inline const QString kRandomAvatar = QStringLiteral("按钮_1_随机头像");
+inline const QString kAddUser = QStringLiteral("按钮_1_AddUesr");
+inline const QString kDeleteUser = QStringLiteral("按钮_1_DeleteUers");
+inline const QString kRemoveAll = QStringLiteral("按钮_1_RemoveAll");
+
+inline const QStringList kTabControls{
+    kDefaultColour,   kChosenColour,      kChosenPicture,  kSingleChat,        kGroupChat,
+    kHeader,          kUnreadCount,       kTabs,           kNoticeCombo,       kTextBox,
+    kVoiceBox,        kVoiceUnread,       kTransferBox,    kTransferReceived,  kReceiptBox,
+    kReceiptReceived, kPacketBox,         kPacketReceived, kPacketNoticeBox,   kPictureBox,
+    kUserList,        kUserIcon,          kUserName,       kUserNameEmoji,     kItemList,
+    kCountLabel,      kSendButton,        kInsertButton,   kPicturePathButton, kPacketNoticeHelpButton,
+    kTextEmoji,       kPacketNoticeEmoji, kImportAvatar,   kRandomAvatar,      kAddUser,
+    kDeleteUser,      kRemoveAll,
+};
+
 // The item editor "设置Item" (its own window and form).
 namespace item_editor {
 inline const QString kSender = QStringLiteral("组合框1");
@@ -58,12 +84,31 @@ inline const QString kPictureGroup = QStringLiteral("分组框6"); // kind 8
 inline const QString kPicturePath = QStringLiteral("编辑框3");
 inline const QString kNoticeGroup = QStringLiteral("分组框7"); // kind 6
 inline const QString kNotice = QStringLiteral("编辑框6");
+inline const QString kTextEmoji = QStringLiteral("图形按钮1");
+inline const QString kNoticeEmoji = QStringLiteral("图形按钮4");
+inline const QString kNoticeHelp = QStringLiteral("按钮_接收询问");
+inline const QString kPickPicture = QStringLiteral("按钮3");
+inline const QString kConfirm = QStringLiteral("按钮1");
+
+inline const QStringList kControls{
+    kSender,      kKind,          kDelete,      kTextGroup,   kText,           kMoneyGroup,
+    kAmount,      kMoneyReceived, kPacketGroup, kPacketTitle, kPacketReceived, kVoiceGroup,
+    kVoiceLength, kPictureGroup,  kPicturePath, kNoticeGroup, kNotice,         kTextEmoji,
+    kNoticeEmoji, kNoticeHelp,    kPickPicture, kConfirm,
+};
 } // namespace item_editor
 
 // The user editor (window2) in its add-user mode.
 namespace user_editor {
 inline const QString kIcon = QStringLiteral("SetItme_Icon_1");
 inline const QString kName = QStringLiteral("编辑框10");
+inline const QString kImport = QStringLiteral("Setitme_1_导入头像");
+inline const QString kRandom = QStringLiteral("Setitme_1_随机头像");
+inline const QString kNameEmoji = QStringLiteral("图形按钮3");
+inline const QString kConfirm = QStringLiteral("确认");
+inline const QString kCancel = QStringLiteral("取消");
+
+inline const QStringList kControls{kIcon, kName, kImport, kRandom, kNameEmoji, kConfirm, kCancel};
 } // namespace user_editor
 
 } // namespace kelvora::pages::wechat

@@ -1,6 +1,8 @@
 // The WeChat-style chat editor's handlers on the main window.
 #include "pages/chat/wechat/wechat_editor.h"
 
+#include "editor/input_checks.h"
+
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
@@ -29,7 +31,16 @@ const QString kPickPictureFilter = QStringLiteral(
     "PNG图片文件(*.png)|*.png|所有文件(*.*)|*.*");
 
 // The tabs of "选择夹2" in order: what each creates.
-enum EditorTab { kNoticeTab, kTextTab, kVoiceTab, kTransferTab, kReceiptTab, kPacketTab, kPacketNoticeTab, kPictureTab };
+enum EditorTab {
+    kNoticeTab,
+    kTextTab,
+    kVoiceTab,
+    kTransferTab,
+    kReceiptTab,
+    kPacketTab,
+    kPacketNoticeTab,
+    kPictureTab
+};
 
 // The box's text, or its tag (the grey hint) when the box is empty.
 QString textOrHint(const core::Form& form, const QString& box)
@@ -120,11 +131,34 @@ void checkBackground(core::Form& form, const QString& name)
 
 } // namespace
 
+std::optional<QString> weChatItemInputProblem(int kind, const QString& text)
+{
+    switch (kind) {
+    case kWeChatNotice:
+        return editor::checkNotBlank(text, QStringLiteral("系统提示"));
+    case kWeChatText:
+    case kWeChatPacketNotice:
+        return editor::checkNotBlank(text, QStringLiteral("聊天内容"));
+    case kWeChatTransfer:
+    case kWeChatReceipt:
+        return text.isEmpty() ? std::nullopt : editor::checkAmount(text, QStringLiteral("转账金额"));
+    case kWeChatVoice:
+        return text.isEmpty() ? std::nullopt
+                              : editor::checkWholeNumber(text, QStringLiteral("语音长度"), 1, 60);
+    default:
+        return std::nullopt;
+    }
+}
+
 bool addWeChatItem(screen::Workspace& workspace, core::Prompter& prompter, int sender, ItemPlace place)
 {
     core::Form& form = workspace.form;
     const int tab = form.selectedIndex(kTabs);
     ChatItem item = itemFromTab(form, tab, sender);
+    if (const auto problem = weChatItemInputProblem(item.kind, item.text)) {
+        prompter.warn(*problem);
+        return false;
+    }
     if (item.kind == kWeChatPicture) {
         const QImage picture = buildChatPicture(item.text, sender, kChatPictureHeight,
                                                 workspace.layerSizes.page.width(), workspace.pictures());
@@ -143,8 +177,8 @@ bool addWeChatItem(screen::Workspace& workspace, core::Prompter& prompter, int s
 
     auto& items = weChatLists(workspace).items;
     const int count = static_cast<int>(items.size());
-    const int row = place == ItemPlace::Append ? count
-                                               : std::clamp(form.selectedIndex(kItemList) + 1, 0, count);
+    const int row =
+        place == ItemPlace::Append ? count : std::clamp(form.selectedIndex(kItemList) + 1, 0, count);
     items.insert(items.begin() + row, item);
     QStringList rows = form.items(kItemList);
     rows.insert(std::min<qsizetype>(row, rows.size()), weChatListRow(item, form));
@@ -168,7 +202,8 @@ void insertWeChatItem(screen::Workspace& workspace, core::Prompter& prompter)
         prompter.warn(kNoInsertPosition);
         return;
     }
-    addWeChatItem(workspace, prompter, workspace.form.selectedIndex(kUserList) + 1, ItemPlace::AfterSelection);
+    addWeChatItem(workspace, prompter, workspace.form.selectedIndex(kUserList) + 1,
+                  ItemPlace::AfterSelection);
 }
 
 void applySingleChat(core::Form& form)
@@ -213,7 +248,8 @@ void chooseBackgroundColour(screen::Workspace& workspace, Choosers& choosers)
 void chooseBackgroundPicture(screen::Workspace& workspace, Choosers& choosers)
 {
     core::Form& form = workspace.form;
-    const QString path = choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
+    const QString path =
+        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
     form.setTag(kChosenPicture, path);
     if (path.isEmpty() || resources::loadImageFromFile(path).isNull()) {
         form.setTag(kChosenPicture, {});
@@ -226,7 +262,8 @@ void chooseBackgroundPicture(screen::Workspace& workspace, Choosers& choosers)
 
 void pickPicturePath(core::Form& form, const QString& box, Choosers& choosers)
 {
-    const QString path = choosers.openFile(resources::openFileRequest(kPickPictureFilter, {}, QStringLiteral("Kelvora")));
+    const QString path =
+        choosers.openFile(resources::openFileRequest(kPickPictureFilter, {}, QStringLiteral("Kelvora")));
     if (!path.isEmpty())
         form.setText(box, path);
 }

@@ -8,6 +8,8 @@
 #include "pages/choosers.h"
 #include "screen/workspace.h"
 
+#include <optional>
+
 namespace kelvora::pages {
 
 enum class ItemPlace {
@@ -20,6 +22,11 @@ enum class ItemPlace {
 // warning, when a picture item's file is not a picture ("Warning:无效图片!") or the item has
 // no content ("非常抱歉，您似乎需要填点什么？"); nothing is added then.
 bool addWeChatItem(screen::Workspace& workspace, core::Prompter& prompter, int sender, ItemPlace place);
+
+// What is wrong with `text` as the content of an item of `kind`, as the message to show
+// (naming the field and the values it takes), or nothing: a voice length outside 1–60, an
+// amount that is no amount, a message of spaces only.
+std::optional<QString> weChatItemInputProblem(int kind, const QString& text);
 
 // "发送": appends an item from the user selected in "列表框1".
 void sendWeChatItem(screen::Workspace& workspace, core::Prompter& prompter);

@@ -21,7 +21,8 @@ const QString kInvalidPicture = QStringLiteral("Warning:无效图片!");
 
 const QStringList& allGroups()
 {
-    static const QStringList groups{kTextGroup, kMoneyGroup, kPacketGroup, kVoiceGroup, kPictureGroup, kNoticeGroup};
+    static const QStringList groups{kTextGroup,  kMoneyGroup,   kPacketGroup,
+                                    kVoiceGroup, kPictureGroup, kNoticeGroup};
     return groups;
 }
 
@@ -145,12 +146,17 @@ WeChatItemEditor::Outcome WeChatItemEditor::confirm(screen::Workspace& workspace
     if (const QString received = receivedBoxOf(edited.kind); !received.isEmpty())
         edited.received = form.checked(received) ? 1 : 0;
     edited.picture.clear();
-    if (edited.kind == kWeChatPicture) {
+    if (const auto problem = weChatItemInputProblem(edited.kind, edited.text)) {
+        prompter.warn(*problem);
+        return Outcome::StaysOpen;
+    }
+    if (edited.kind == kWeChatPicture && !edited.text.isEmpty()) {
         const QImage picture = buildChatPicture(edited.text, edited.sender, kChatPictureHeight,
                                                 workspace.layerSizes.page.width(), workspace.pictures());
+        // One fault, one message: a file that is no picture is said so, and the editor stays.
         if (picture.isNull()) {
             prompter.warn(kInvalidPicture);
-            edited.text.clear();
+            return Outcome::StaysOpen;
         }
         edited.picture = chatPictureBytes(picture);
     }

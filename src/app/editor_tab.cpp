@@ -1,0 +1,34 @@
+// The editor tab base.
+#include "app/editor_tab.h"
+
+#include <QLineEdit>
+
+namespace kelvora::app {
+
+EditorTab::EditorTab(const Session& session, FormBinder& binder, QWidget* parent)
+    : QWidget(parent), session_(session), binder_(binder)
+{
+}
+
+QLineEdit* EditorTab::emojiField(int) const
+{
+    return nullptr;
+}
+
+void EditorTab::bindControls(const QStringList& controls)
+{
+    binder_.bind(this);
+    binder_.require(controls);
+}
+
+QWidget* EditorTab::editorWindow() const
+{
+    // The tab sits in a scroll area of "选择夹3" inside MainForm, which the binder's owner is.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (up->objectName() == QStringLiteral("window"))
+            return up;
+    }
+    return window();
+}
+
+} // namespace kelvora::app

@@ -1,0 +1,21 @@
+// Checks of what a user typed where a wrong value would draw nonsense (a voice bubble of
+// −3 seconds, an amount that is no number). Each returns the message to show, naming the
+// field and the values it takes, or nothing when the value is good; the editors show it and
+// change nothing.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kelvora::editor {
+
+// A whole number from `minimum` to `maximum` ("60", not "1.5", "abc" or "61").
+std::optional<QString> checkWholeNumber(const QString& text, const QString& field, int minimum, int maximum);
+// An amount of money: digits with at most two decimals ("88", "0.01", "1,000.5" is refused).
+std::optional<QString> checkAmount(const QString& text, const QString& field);
+// A time of day as hours and minutes ("9:41", "21:05").
+std::optional<QString> checkTime(const QString& text, const QString& field);
+// Text that is not only spaces (empty text is the editors' own "nothing filled" case).
+std::optional<QString> checkNotBlank(const QString& text, const QString& field);
+
+} // namespace kelvora::editor

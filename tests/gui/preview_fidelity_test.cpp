@@ -1,0 +1,127 @@
+// The preview is the export: grabbed from the widget it equals the exported picture scaled to
+// the box with the screen's proportions, pure red included; every change shows without
+// "预览生成"; the view follows the end of the transcript unless the user scrolled away.
+#include "pages/chat/wechat/wechat_lists.h"
+#include "gui_fixture.h"
+
+#include "app/main_form.h"
+#include "app/preview_box.h"
+#include "output/export_image.h"
+#include "pages/chat/wechat/wechat_controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace kelvora::test {
+
+using namespace pages::wechat;
+
+class PreviewFidelityTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        choosePage(1);
+        ASSERT_EQ(workspace->pageType, 1);
+    }
+    app::MainForm& main() { return shell->mainForm(); }
+    void settle() { QTRY_VERIFY(!main().composePending()); }
+
+    // The screen part of the box as the widget draws it, and the export scaled to it.
+    std::pair<QImage, QImage> shownAndExported()
+    {
+        settle();
+        app::PreviewBox& box = main().preview();
+        const QRect shown = box.screenRect();
+        const QImage grabbed = box.grab(shown).toImage();
+        const QImage exported = output::renderExportImage(*workspace)
+                                    .scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return {grabbed, exported};
+    }
+    void send(const QString& text)
+    {
+        widget<QTabWidget>(kTabs)->setCurrentIndex(1);
+        widget<QLineEdit>(kTextBox)->setText(text);
+        click(kSendButton);
+    }
+    int redPixels(const QImage& image)
+    {
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                red += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        return red;
+    }
+};
+
+TEST_F(PreviewFidelityTest, TheBoxShowsTheExportInItsProportionsAtEveryDevice)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE(device);
+        widget<QComboBox>(screen::kDeviceComboName)->setCurrentIndex(device);
+        const QRect shown = main().preview().screenRect();
+        const QSize design = workspace->designSize;
+        EXPECT_NEAR(double(shown.width()) / shown.height(), double(design.width()) / design.height(), 0.01);
+        EXPECT_LE(shown.height(), main().preview().height());
+        const auto [grabbed, exported] = shownAndExported();
+        EXPECT_LT(meanChannelDifference(grabbed, exported), 4.0) << "device " << device;
+    }
+}
+
+TEST_F(PreviewFidelityTest, PureRedInAPictureStaysRed)
+{
+    // The partner's avatar becomes pure red: the export draws it so, and so must the box.
+    workspace->form.setSelectedIndex(kUserList, 1);
+    workspace->form.setPicture(kUserIcon, solidPng(QSize(120, 120), QColor(255, 0, 0)));
+    widget<QLineEdit>(kUserName)->setFocus();
+    Q_EMIT widget<QLineEdit>(kUserName)->editingFinished();
+    const auto [grabbed, exported] = shownAndExported();
+    EXPECT_GT(redPixels(exported), 20);
+    EXPECT_GT(redPixels(grabbed), 20);
+    EXPECT_LT(meanChannelDifference(grabbed, exported), 4.0);
+}
+
+TEST_F(PreviewFidelityTest, EveryChangeShowsWithoutPressingPreview)
+{
+    // A cleared transcript leaves no message in the box.
+    prompter.answers = {true};
+    click(kRemoveAll);
+    ASSERT_TRUE(pages::weChatLists(*workspace).items.empty());
+    auto [grabbed, exported] = shownAndExported();
+    EXPECT_LT(meanChannelDifference(grabbed, exported), 4.0);
+
+    // A typed title and unread count reach the box by themselves.
+    click(kGroupChat);
+    settle();
+    const QImage before = main().preview().picture().copy();
+    widget<QLineEdit>(kHeader)->insert(QStringLiteral("周末")); // typed through an input method
+    QTest::keyClicks(widget<QLineEdit>(kUnreadCount), QStringLiteral("5"));
+    std::tie(grabbed, exported) = shownAndExported();
+    EXPECT_NE(main().preview().picture(), before);
+    EXPECT_LT(meanChannelDifference(grabbed, exported), 4.0);
+}
+
+TEST_F(PreviewFidelityTest, TheViewFollowsTheEndUnlessTheUserScrolledAway)
+{
+    auto* scroll = widget<QScrollBar>(screen::kScrollBarName);
+    for (int i = 0; i < 12; ++i)
+        send(QStringLiteral("message %1").arg(i));
+    settle();
+    ASSERT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum()) << "the newest message is shown";
+    auto [grabbed, exported] = shownAndExported();
+    EXPECT_LT(meanChannelDifference(grabbed, exported), 4.0) << "the export shows the same end";
+
+    send(QStringLiteral("one more"));
+    settle();
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    scroll->setValue(0); // the user reads from the top
+    send(QStringLiteral("and another"));
+    settle();
+    EXPECT_EQ(scroll->value(), 0);
+}
+
+} // namespace kelvora::test
