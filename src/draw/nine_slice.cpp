@@ -4,9 +4,6 @@
 #include "draw/graphics.h"
 #include "resources/image_loader.h"
 
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace kelvora::draw {
 
@@ -50,38 +47,6 @@ template <typename PixelOf> MarkerSpan findMarkers(int count, PixelOf pixelOf)
             span.last = i + 1;
     }
     return span;
-}
-
-class StretchCache {
-public:
-    std::optional<StretchPicture> get(const QByteArray& bytes)
-    {
-        {
-            QMutexLocker lock(&mutex_);
-            const auto it = entries_.constFind(bytes);
-            if (it != entries_.constEnd())
-                return *it;
-        }
-        std::optional<StretchPicture> prepared = prepareStretchPicture(resources::loadImageFromBytes(bytes));
-        QMutexLocker lock(&mutex_);
-        // A page uses a handful of bubble pictures; starting afresh when full keeps this
-        // bounded without bookkeeping.
-        if (entries_.size() >= kCapacity)
-            entries_.clear();
-        entries_.insert(bytes, prepared);
-        return prepared;
-    }
-
-private:
-    static constexpr qsizetype kCapacity = 64;
-    QMutex mutex_;
-    QHash<QByteArray, std::optional<StretchPicture>> entries_;
-};
-
-StretchCache& stretchCache()
-{
-    static StretchCache cache;
-    return cache;
 }
 
 } // namespace
@@ -155,11 +120,24 @@ void drawStretchPiece(Graphics& graphics, const StretchPicture& piece, const Rec
     drawNineSlice(graphics, piece.cleaned, destination, piece.centre, alpha, true);
 }
 
-void drawStretchPiece(Graphics& graphics, const QByteArray& pictureBytes, const RectF& destination, int alpha)
+const std::optional<StretchPicture>& StretchPieces::get(const QByteArray& bytes)
+{
+    const auto it = pieces_.constFind(bytes);
+    if (it != pieces_.constEnd())
+        return *it;
+    // A page uses a handful of bubble pictures; starting afresh when full keeps this
+    // bounded without bookkeeping.
+    if (pieces_.size() >= kCapacity)
+        pieces_.clear();
+    return *pieces_.insert(bytes, prepareStretchPicture(resources::loadImageFromBytes(bytes)));
+}
+
+void drawStretchPiece(Graphics& graphics, StretchPieces& pieces, const QByteArray& pictureBytes,
+                      const RectF& destination, int alpha)
 {
     if (pictureBytes.isEmpty())
         return;
-    if (const std::optional<StretchPicture> piece = stretchCache().get(pictureBytes))
+    if (const std::optional<StretchPicture>& piece = pieces.get(pictureBytes))
         drawStretchPiece(graphics, *piece, destination, alpha);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QHash>
 #include <optional>
 
 namespace kelvora::draw {
@@ -43,11 +44,22 @@ std::optional<StretchPicture> prepareStretchPicture(const QImage& picture);
 void drawStretchPiece(Graphics& graphics, const StretchPicture& piece, const RectF& destination,
                       int alpha = 255);
 
-// Decodes the picture bytes (PNG from an archive), prepares and draws them. The prepared
-// picture is kept in a small cache keyed by the bytes, so a bubble drawn again costs neither
-// a decode nor a marker scan; the output is the same as without the cache. Bytes that do not
-// decode, or a picture without markers, draw nothing. Safe to call from several threads.
-void drawStretchPiece(Graphics& graphics, const QByteArray& pictureBytes, const RectF& destination,
-                      int alpha = 255);
+// Prepared stretch pictures by their file bytes, so a bubble drawn again costs neither a
+// decode nor a marker scan; the output is the same as without the cache. One cache belongs
+// to one workspace and is used by the thread composing it.
+class StretchPieces {
+public:
+    // The prepared picture of PNG `bytes`; empty when they do not decode or carry no markers.
+    const std::optional<StretchPicture>& get(const QByteArray& bytes);
+
+private:
+    static constexpr qsizetype kCapacity = 64;
+    QHash<QByteArray, std::optional<StretchPicture>> pieces_;
+};
+
+// Decodes the picture bytes (PNG from an archive) through `pieces`, prepares and draws them.
+// Bytes that do not decode, or a picture without markers, draw nothing.
+void drawStretchPiece(Graphics& graphics, StretchPieces& pieces, const QByteArray& pictureBytes,
+                      const RectF& destination, int alpha = 255);
 
 } // namespace kelvora::draw

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <atomic>
 #include <cmath>
 
 namespace kelvora::resources {
@@ -50,6 +51,8 @@ std::shared_ptr<FontFace> FontFace::fromInstalledFamily(const QString& family)
 
 bool FontFace::initialise(const QRawFont& reference)
 {
+    static std::atomic<quint64> faces{0};
+    serial_ = ++faces;
     reference_ = reference;
     family_ = reference.familyName();
     ascentEm_ = reference.ascent() / kReferenceSize;

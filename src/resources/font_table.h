@@ -32,6 +32,9 @@ public:
     static std::shared_ptr<FontFace> fromInstalledFamily(const QString& family);
 
     QString familyName() const { return family_; }
+    // A number no other face of this process has, ever: caches that remember what a text
+    // measures key the face by it (an address could be reused by a later face).
+    quint64 serial() const { return serial_; }
 
     // The face at a pixel size (the em size in layer pixels, fractions kept), unhinted so the
     // same text gives the same pixels on every machine.
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<void> keepAlive_; // declared first: outlives the raw fonts below
     QRawFont reference_; // at kReferenceSize pixels
     QString family_;
+    quint64 serial_ = 0;
     qreal ascentEm_ = 0;
     qreal descentEm_ = 0;
     qreal leadingEm_ = 0;

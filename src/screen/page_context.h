@@ -20,6 +20,7 @@ struct EmojiSets;
 namespace kelvora::screen {
 
 struct PageModule;
+struct RenderCaches;
 
 struct PageContext {
     int pageType = 0;
@@ -35,6 +36,9 @@ struct PageContext {
     core::Random& random;
     const draw::EmojiSets* emoji = nullptr; // the three emoji picture sets
     int scroll = 0; // position of the scroll bar "Scroll"
+    // The workspace's caches; null in contexts made without a workspace, where renderers
+    // use caches of their own for the one compose.
+    RenderCaches* caches = nullptr;
 
     QSize screen() const { return designSize(device); }
 };

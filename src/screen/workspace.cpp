@@ -64,6 +64,7 @@ PageContext Workspace::context()
         .random = random,
         .emoji = emoji_.get(),
         .scroll = form.value(kScrollBarName),
+        .caches = caches_.get(),
     };
 }
 

@@ -17,6 +17,7 @@
 #include "screen/page_catalogue.h"
 #include "screen/page_context.h"
 #include "screen/page_data.h"
+#include "screen/render_caches.h"
 
 #include <QImage>
 #include <QSize>
@@ -97,8 +98,12 @@ public:
     core::SettingsStore settings;
     core::Random random;
 
+    // Remembered measures and decoded pictures of the renderers (see RenderCaches).
+    RenderCaches& caches() { return *caches_; }
+
 private:
     PageCatalogue catalogue_;
+    std::unique_ptr<RenderCaches> caches_ = std::make_unique<RenderCaches>();
     std::unique_ptr<core::Clock> clock_;
     std::unique_ptr<resources::ResourceArchive> archive_;
     std::unique_ptr<resources::PictureCache> pictures_;

@@ -68,11 +68,12 @@ TEST(CanvasNineSlice, StretchedBubbleKeepsItsCornersAndShowsNoMarker)
 {
     const QImage original = bubblePicture();
     const StretchPicture piece = *prepareStretchPicture(original);
+    StretchPieces pieces;
     QImage layer = blankLayer(220, 70);
     {
         Graphics graphics(layer);
         graphics.setInterpolationMode(InterpolationMode::HighQualityBilinear);
-        drawStretchPiece(graphics, pngBytes(original), makeRect(0, 0, 200, 60));
+        drawStretchPiece(graphics, pieces, pngBytes(original), makeRect(0, 0, 200, 60));
     }
     test::saveForInspection(layer, QStringLiteral("canvas_stretch_bubble"));
 
@@ -92,7 +93,7 @@ TEST(CanvasNineSlice, StretchedBubbleKeepsItsCornersAndShowsNoMarker)
     {
         Graphics graphics(again);
         graphics.setInterpolationMode(InterpolationMode::HighQualityBilinear);
-        drawStretchPiece(graphics, pngBytes(original), makeRect(0, 0, 200, 60));
+        drawStretchPiece(graphics, pieces, pngBytes(original), makeRect(0, 0, 200, 60));
         Graphics preparedGraphics(prepared);
         preparedGraphics.setInterpolationMode(InterpolationMode::HighQualityBilinear);
         drawStretchPiece(preparedGraphics, piece, makeRect(0, 0, 200, 60));
@@ -105,9 +106,10 @@ TEST(CanvasNineSlice, PicturesThatCannotStretchDrawNothing)
 {
     QImage layer = blankLayer(100, 60);
     Graphics graphics(layer);
-    drawStretchPiece(graphics, pngBytes(bubblePicture(false)), makeRect(0, 0, 80, 50));
-    drawStretchPiece(graphics, QByteArray("not a picture"), makeRect(0, 0, 80, 50));
-    drawStretchPiece(graphics, QByteArray(), makeRect(0, 0, 80, 50));
+    StretchPieces pieces;
+    drawStretchPiece(graphics, pieces, pngBytes(bubblePicture(false)), makeRect(0, 0, 80, 50));
+    drawStretchPiece(graphics, pieces, QByteArray("not a picture"), makeRect(0, 0, 80, 50));
+    drawStretchPiece(graphics, pieces, QByteArray(), makeRect(0, 0, 80, 50));
     EXPECT_TRUE(inkRect(layer).isEmpty());
 }
 

@@ -4,7 +4,7 @@
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/user_pictures.h"
+#include "resources/image_loader.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_editor.h"
 #include "pages/chat/wechat/wechat_setup.h"
@@ -109,7 +109,7 @@ TEST_F(WeChatEditor, PictureTabBuildsTheBubblePictureOrRefusesAFileThatIsNotOne)
     const ChatItem& item = lists().items.front();
     EXPECT_EQ(item.kind, kWeChatPicture);
     EXPECT_EQ(item.text, photo);
-    EXPECT_EQ(userPicture(item.picture).size(), QSize(418, 209));
+    EXPECT_EQ(resources::loadImageFromBytes(item.picture).size(), QSize(418, 209));
 
     for (const QString& path : {dir_.filePath(QStringLiteral("missing.png")), QString()}) {
         form().setText(kPictureBox, path);

@@ -150,7 +150,8 @@ TEST(WeChatGroupScene, LongTextsAndNoticesShowWholeOnWholePixelsAtEveryDeviceSiz
 
         const int width = workspace->layerSizes.page.width();
         const wechat::PageFonts fonts(workspace->fonts());
-        wechat::PageLayout layout({width, true, workspace->form.text(wechat::kHeader)}, fonts);
+        wechat::PageLayout layout({width, true, workspace->form.text(wechat::kHeader)}, fonts,
+                                  workspace->caches());
         std::vector<QRectF> taken; // what each item covers
         for (const ChatItem& item : weChatLists(*workspace).items) {
             SCOPED_TRACE(item.text.toStdString());

@@ -4,7 +4,7 @@
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/user_pictures.h"
+#include "resources/image_loader.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_item_editor.h"
 #include "pages/chat/wechat/wechat_setup.h"
@@ -109,9 +109,9 @@ TEST_F(ItemEditor, PictureIsDroppedForOtherKindsAndBuiltForPictureItems)
     editor_.form.setText(kPicturePath, photo_);
     EXPECT_EQ(editor_.confirm(*workspace_, prompter_), Outcome::Closed);
     EXPECT_EQ(items()[0].kind, kWeChatPicture);
-    EXPECT_EQ(userPicture(items()[0].picture).size(), QSize(418, 209));
+    EXPECT_EQ(resources::loadImageFromBytes(items()[0].picture).size(), QSize(418, 209));
     // The owner's bubble: its tail on the right.
-    EXPECT_GT(qAlpha(userPicture(items()[0].picture).pixel(416, 28)), 200);
+    EXPECT_GT(qAlpha(resources::loadImageFromBytes(items()[0].picture).pixel(416, 28)), 200);
 }
 
 TEST_F(ItemEditor, AnEmptyPicturePathIsRefusedAndTheEditorStaysOpen)

@@ -22,8 +22,9 @@ ChatItem item(int kind, int sender, const QString& text)
 }
 
 struct Layout {
-    explicit Layout(PageFrame frame) : fonts(draw::test::carriedFonts()), layout(std::move(frame), fonts) {}
+    explicit Layout(PageFrame frame) : fonts(draw::test::carriedFonts()), layout(std::move(frame), fonts, caches) {}
     PageFonts fonts;
+    screen::RenderCaches caches;
     PageLayout layout;
 };
 

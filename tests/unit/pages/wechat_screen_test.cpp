@@ -108,7 +108,8 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
                              tolerance);
         };
         const wechat::PageFonts fonts(workspace->fonts());
-        wechat::PageLayout layout({width, group, workspace->form.text(wechat::kHeader)}, fonts);
+        wechat::PageLayout layout({width, group, workspace->form.text(wechat::kHeader)}, fonts,
+                                  workspace->caches());
         std::vector<wechat::ItemPlacement> placed;
         for (const ChatItem& item : items)
             placed.push_back(layout.place(item));

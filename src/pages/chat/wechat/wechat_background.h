@@ -4,6 +4,9 @@
 
 #include "core/form.h"
 #include "draw/graphics.h"
+#include "resources/file_pictures.h"
+
+#include <cstdint>
 
 namespace kelvora::pages::wechat {
 
@@ -12,7 +15,8 @@ inline constexpr std::uint32_t kDefaultBackground = 0xEBEBEB;
 
 // Fills (0, 0, width, height) as the background radio buttons choose. A chosen colour whose
 // tag is not a number draws the default colour; a chosen picture that does not load draws
-// nothing. The picture is read from its file again whenever the file changes.
-void drawBackground(draw::Graphics& graphics, const core::Form& form, int width, int height);
+// nothing. The picture comes through `files`, which reads it again whenever the file changes.
+void drawBackground(draw::Graphics& graphics, const core::Form& form, resources::FilePictures& files, int width,
+                    int height);
 
 } // namespace kelvora::pages::wechat

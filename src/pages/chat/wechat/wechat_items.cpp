@@ -8,7 +8,6 @@
 #include "draw/text.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_lists.h"
-#include "pages/chat/user_pictures.h"
 
 #include <QPainterPath>
 
@@ -102,7 +101,7 @@ void drawAvatarAndName(draw::Graphics& graphics, const ItemTools& tools, const C
 {
     const ChatUser* user = senderOf(tools.context, item.sender);
     if (user)
-        draw::drawImageRect(graphics, userPicture(user->avatar), p.avatar);
+        draw::drawImageRect(graphics, tools.caches.userPictures.picture(user->avatar), p.avatar);
     draw::drawFrame(graphics, p.avatar, draw::kFrameSolid, kAvatarEdge);
     if (p.name && user)
         drawRich(graphics, tools, user->name, tools.fonts.name28, p.nameFormat, kNameGrey, *p.name,
@@ -162,9 +161,9 @@ void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& 
                    tools.fonts.footer20, kFooterGrey, p.format);
 }
 
-void drawPicture(draw::Graphics& graphics, const ChatItem& item, const ItemPlacement& p)
+void drawPicture(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
 {
-    draw::drawImageAt(graphics, userPicture(item.picture), {p.box.x, p.box.y, 0, 0}, false);
+    draw::drawImageAt(graphics, tools.caches.userPictures.picture(item.picture), {p.box.x, p.box.y, 0, 0}, false);
 }
 
 } // namespace
@@ -187,7 +186,7 @@ const draw::StretchPicture* BubblePieces::bubble(bool own)
 {
     auto& slot = own ? own_ : other_;
     if (!slot)
-        slot = draw::prepareStretchPicture(pictures_.picture(own ? kBubbleSend : kBubbleReceived));
+        slot = pieces_.get(archive_.get(own ? kBubbleSend : kBubbleReceived)); // a copy: the cache may rehash
     return *slot ? &**slot : nullptr;
 }
 
@@ -217,7 +216,7 @@ void drawItem(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& 
     else if (item.kind == kWeChatVoice)
         drawVoice(graphics, tools, item, placement);
     else if (item.kind == kWeChatPicture)
-        drawPicture(graphics, item, placement);
+        drawPicture(graphics, tools, item, placement);
     else
         drawCard(graphics, tools, item, placement);
 }

@@ -8,21 +8,26 @@
 #include "draw/nine_slice.h"
 #include "pages/chat/wechat/wechat_layout.h"
 #include "screen/page_context.h"
+#include "screen/render_caches.h"
 
 #include <optional>
 
 namespace kelvora::pages::wechat {
 
-// The two stretchable bubble pieces, prepared (markers read) once per draw of the page and
-// only when an item needs them.
+// The two stretchable bubble pieces, prepared (markers read) once through the workspace's
+// cache and looked up once per draw of the page, only when an item needs them.
 class BubblePieces {
 public:
-    explicit BubblePieces(const resources::PictureCache& pictures) : pictures_(pictures) {}
+    BubblePieces(const resources::ResourceArchive& archive, draw::StretchPieces& pieces)
+        : archive_(archive), pieces_(pieces)
+    {
+    }
     // The owner's bubble or everyone else's; null when the piece is missing or has no markers.
     const draw::StretchPicture* bubble(bool own);
 
 private:
-    const resources::PictureCache& pictures_;
+    const resources::ResourceArchive& archive_;
+    draw::StretchPieces& pieces_;
     std::optional<std::optional<draw::StretchPicture>> own_;
     std::optional<std::optional<draw::StretchPicture>> other_;
 };
@@ -33,6 +38,7 @@ struct ItemTools {
     const PageFonts& fonts;
     const draw::EmojiSets& emoji;
     BubblePieces& bubbles;
+    screen::RenderCaches& caches;
     const QString& header; // "编辑框78": the transfer title of the owner's transfers
 };
 

@@ -3,8 +3,6 @@
 
 #include "draw/text_layout.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/text_measures.h"
-#include "pages/chat/user_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +45,8 @@ PageFonts::PageFonts(const resources::FontTable& table)
 {
 }
 
-PageLayout::PageLayout(PageFrame frame, const PageFonts& fonts)
-    : frame_(std::move(frame)), fonts_(fonts),
+PageLayout::PageLayout(PageFrame frame, const PageFonts& fonts, screen::RenderCaches& caches)
+    : frame_(std::move(frame)), fonts_(fonts), caches_(caches),
       nameLine_(static_cast<float>(draw::TextLayout(QString(), fonts.name28, {}, {}).lineSpacing()))
 {
     format_.alignment = draw::StringAlignment::Near;
@@ -63,9 +61,9 @@ float PageLayout::voiceWidth(int seconds, int pageWidth)
     return static_cast<float>(draw::truncatePixel(static_cast<float>(width)));
 }
 
-draw::RectF PageLayout::measure(const QString& text, const draw::Font& font, float layoutWidth) const
+draw::RectF PageLayout::measure(const QString& text, const draw::Font& font, float layoutWidth)
 {
-    return measureChatText(text, draw::EmojiSet::Weixin, font, format_, {0, 0, layoutWidth, 0});
+    return caches_.textBoxes.measure(text, draw::EmojiSet::Weixin, font, format_, {0, 0, layoutWidth, 0});
 }
 
 float PageLayout::sideX(bool own, float width) const
@@ -171,7 +169,7 @@ void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
     constexpr float kHeight = 80;
     p.box = {sideX(p.own, width), runningY_, width, kHeight};
     p.shownText = item.text + kSecondsMark;
-    draw::RectF t = measureChatText(p.shownText, draw::EmojiSet::Weixin, fonts_.voice25, format_, {});
+    draw::RectF t = caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Weixin, fonts_.voice25, format_, {});
     t.y = p.box.y + p.box.height - t.height;
     t.x = p.own ? p.box.x - t.width : p.box.x + p.box.width;
     p.text = t;
@@ -187,7 +185,7 @@ void PageLayout::placeCard(ItemPlacement& p)
 
 void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)
 {
-    const QSize size = userPictureSize(item.picture);
+    const QSize size = caches_.userPictures.size(item.picture);
     const float width = static_cast<float>(size.width());
     const float height = static_cast<float>(size.height());
     p.box = {sideX(p.own, width), runningY_, width, height};

@@ -9,6 +9,7 @@
 #include "draw/rect.h"
 #include "draw/string_format.h"
 #include "resources/font_table.h"
+#include "screen/render_caches.h"
 
 #include <QString>
 #include <optional>
@@ -57,7 +58,8 @@ struct ItemPlacement {
 // Places the items one after the other, as the page draws them.
 class PageLayout {
 public:
-    PageLayout(PageFrame frame, const PageFonts& fonts);
+    // Measures and picture sizes come through the workspace's `caches`.
+    PageLayout(PageFrame frame, const PageFonts& fonts, screen::RenderCaches& caches);
 
     // The item's placement; moves the running position past it. Items of a kind the page
     // does not know take no room and draw nothing.
@@ -76,12 +78,13 @@ private:
     void placeCard(ItemPlacement& p);
     void placePicture(const ChatItem& item, ItemPlacement& p);
     // The box of the measured text, stripped of emoji tags.
-    draw::RectF measure(const QString& text, const draw::Font& font, float layoutWidth) const;
+    draw::RectF measure(const QString& text, const draw::Font& font, float layoutWidth);
     // x of a box of `width` on the sender's side.
     float sideX(bool own, float width) const;
 
     PageFrame frame_;
     const PageFonts& fonts_;
+    screen::RenderCaches& caches_;
     draw::StringFormat format_; // one format for the whole page, changed item by item
     float nameLine_ = 0;        // the height of a sender's name line
     float runningY_ = kFirstItemTop;

@@ -7,6 +7,8 @@
 #include "pages/chat/wechat/wechat_items.h"
 #include "pages/chat/wechat/wechat_layout.h"
 
+#include <optional>
+
 namespace kelvora::pages {
 
 namespace {
@@ -30,15 +32,22 @@ int renderWeChatPage(draw::Graphics& graphics, const screen::PageContext& contex
     const core::Form& form = context.form;
 
     // The background stays put; only the transcript scrolls.
-    wechat::drawBackground(graphics, form, width, height);
+    // Contexts made without a workspace bring no caches: this compose keeps its own.
+    std::optional<screen::RenderCaches> ownCaches;
+    if (!context.caches)
+        ownCaches.emplace();
+    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+
+    wechat::drawBackground(graphics, form, caches.files, width, height);
     graphics.translate(0, -context.scroll);
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
 
     const QString header = form.text(wechat::kHeader);
     const wechat::PageFonts fonts(context.fonts);
-    wechat::PageLayout layout({width, form.checked(wechat::kGroupChat), header}, fonts);
-    wechat::BubblePieces bubbles(context.pictures);
-    const wechat::ItemTools tools{context, fonts, context.emoji ? *context.emoji : noEmoji(), bubbles, header};
+    wechat::PageLayout layout({width, form.checked(wechat::kGroupChat), header}, fonts, caches);
+    wechat::BubblePieces bubbles(context.archive, caches.stretchPieces);
+    const wechat::ItemTools tools{context, fonts, context.emoji ? *context.emoji : noEmoji(), bubbles, caches,
+                                  header};
 
     const float visibleTop = static_cast<float>(context.scroll) - kDrawSlack;
     const float visibleBottom = static_cast<float>(context.scroll + height) + kDrawSlack;

@@ -1,0 +1,21 @@
+// RenderCaches: what renderers would otherwise compute again on every compose, remembered by
+// content. A workspace owns one and hands it to its renderers in the PageContext; it is used
+// only by the thread composing that workspace, so it needs no locks, and nothing in it lives
+// past the workspace.
+#pragma once
+
+#include "draw/nine_slice.h"
+#include "draw/text_boxes.h"
+#include "resources/decoded_pictures.h"
+#include "resources/file_pictures.h"
+
+namespace kelvora::screen {
+
+struct RenderCaches {
+    draw::TextBoxes textBoxes;                 // measured text boxes
+    draw::StretchPieces stretchPieces;         // prepared stretch pictures by their file bytes
+    resources::DecodedPictures userPictures;   // avatars and chat pictures by their file bytes
+    resources::FilePictures files;             // picture files by path (backgrounds)
+};
+
+} // namespace kelvora::screen
