@@ -1,7 +1,8 @@
 // Small pictures and archives made in code for the resources tests.
 #pragma once
 
-#include <QBuffer>
+#include "support/pictures.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QtEndian>
@@ -17,15 +18,6 @@ inline QImage patternPicture(int width, int height)
             image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 13) & 0xFF, (x * y + 31) & 0xFF));
     }
     return image;
-}
-
-inline QByteArray encodePicture(const QImage& image, const char* format, int quality = -1)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, quality);
-    return bytes;
 }
 
 inline QByteArray u32le(quint32 value)
