@@ -1,12 +1,12 @@
 // Composing whole screens: the sample chat within a frame of the preview, and a long transcript
 // costing what the screen shows rather than what the transcript holds.
 #include "bench_budget.h"
-#include "core/chat_records.h"
 #include "core/clock.h"
 #include "core/prompter.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat_controls.h"
-#include "pages/register_pages.h"
+#include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_lists.h"
+#include "pages/page_list.h"
 #include "resources/data_paths.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
@@ -26,12 +26,8 @@ constexpr double kFrameMs = 16.0;
 
 std::unique_ptr<screen::Workspace> workspaceOnPage(int pageType)
 {
-    static const bool registered = [] {
-        pages::registerPages();
-        return true;
-    }();
-    (void)registered;
     screen::WorkspaceSetup setup;
+    setup.catalogue = pages::pageCatalogue();
     setup.dataDirectory = resources::dataDirectory();
     setup.clock = std::make_unique<core::FixedClock>(test::fixedNow());
     setup.seed = 7;
@@ -65,11 +61,11 @@ void BM_ComposeSampleChat(benchmark::State& state)
 }
 BENCHMARK(BM_ComposeSampleChat)->Unit(benchmark::kMillisecond);
 
-core::ChatItem chatItem(int kind, int sender, const QString& text,
-                        const QString& extra = QStringLiteral("Null"), int received = 0,
-                        const QByteArray& picture = {})
+pages::ChatItem chatItem(int kind, int sender, const QString& text,
+                         const QString& extra = QStringLiteral("Null"), int received = 0,
+                         const QByteArray& picture = {})
 {
-    core::ChatItem item;
+    pages::ChatItem item;
     item.kind = kind;
     item.sender = sender;
     item.text = text;
@@ -80,11 +76,11 @@ core::ChatItem chatItem(int kind, int sender, const QString& text,
 }
 
 // `count` items of every kind in turn, from three users, each picture item with its own picture.
-std::vector<core::ChatItem> mixedTranscript(int count)
+std::vector<pages::ChatItem> mixedTranscript(int count)
 {
     using pages::kWeChatNotice, pages::kWeChatText, pages::kWeChatVoice, pages::kWeChatTransfer,
         pages::kWeChatReceipt, pages::kWeChatRedPacket, pages::kWeChatPacketNotice, pages::kWeChatPicture;
-    std::vector<core::ChatItem> items;
+    std::vector<pages::ChatItem> items;
     items.reserve(count);
     for (int n = 0; n < count; ++n) {
         const int sender = 1 + n % 3;
@@ -130,11 +126,11 @@ std::unique_ptr<screen::Workspace> longTranscript(int count)
 {
     auto workspace = workspaceOnPage(1);
     workspace->form.setChecked(pages::wechat::kGroupChat, true);
-    workspace->lists.weChatUsers = {
+    pages::weChatLists(*workspace).users = {
         {test::pngOf(test::solid(40, 40, qRgb(200, 0, 0))), QStringLiteral("[自己]")},
         {test::pngOf(test::solid(40, 40, qRgb(0, 200, 0))), QStringLiteral("Kelvora")},
         {test::pngOf(test::solid(40, 40, qRgb(0, 0, 200))), QStringLiteral("Third")}};
-    workspace->lists.weChatItems = mixedTranscript(count);
+    pages::weChatLists(*workspace).items = mixedTranscript(count);
     screen::compose(*workspace, screen::ComposeMode::All); // sets the scroll range, fills the memos
     workspace->form.setValue(screen::kScrollBarName,
                              workspace->form.control(screen::kScrollBarName).maximum / 2);
