@@ -1,6 +1,6 @@
 // The preview: the scroll bar follows the page's overflow and the wheel stops at its end; the
-// status-bar window recomposes the bars layer only; the box's place and growth; the time a
-// composition of the sample page takes on the GUI thread.
+// status-bar window recomposes the bars layer only; the box's place and growth. (The time a
+// composition of the sample page takes is measured by bench_toolkit.)
 #include "gui_fixture.h"
 
 #include "app/editor_layout.h"
@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -124,28 +123,6 @@ TEST(EditorLayout, KeepsTheBoxOfTheShellsOwnSizeAndGrowsItInProportion)
     const app::EditorGeometry large = app::editorGeometry(QSize(1875, 1040), QSize(750, 1334));
     EXPECT_EQ(large.box.height(), 1030);
     EXPECT_EQ(large.box.width(), 1030 * 750 / 1334);
-}
-
-TEST_F(PreviewTest, ComposingTheSamplePageFitsInAFrame)
-{
-    QElapsedTimer timer;
-    constexpr int kRuns = 20;
-    qint64 slowest = 0;
-    qint64 total = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        timer.start();
-        shell->mainForm().showPreview();
-        const qint64 spent = timer.nsecsElapsed();
-        slowest = std::max(slowest, spent);
-        total += spent;
-    }
-    const double average = static_cast<double>(total) / kRuns / 1e6;
-    RecordProperty("average_ms", QString::number(average, 'f', 2).toStdString());
-    std::printf("preview composition of the sample page: average %.2f ms, slowest %.2f ms\n", average,
-                static_cast<double>(slowest) / 1e6);
-#ifdef NDEBUG
-    EXPECT_LT(average, 16.0);
-#endif
 }
 
 } // namespace kelvora::test

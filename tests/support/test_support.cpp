@@ -31,11 +31,7 @@ QString buildShareDir()
 
 QString saveForInspection(const QImage& image, const QString& name)
 {
-    QString dir = qEnvironmentVariable("KELVORA_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/kelvora-test-output");
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QString path = testOutputDir() + QLatin1Char('/') + name + QStringLiteral(".png");
     image.save(path);
     return path;
 }

@@ -1,5 +1,8 @@
-// Helpers shared by the unit tests: fixture files, temporary folders, image comparison.
+// Helpers shared by the unit tests: fixture files, pictures and pixel probes, picture comparison.
 #pragma once
+
+#include "support/image_compare.h"
+#include "support/pictures.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,8 +20,8 @@ QString sourcePath(const QString& relative);
 // The build's share/kelvora folder (fonts, archives).
 QString buildShareDir();
 
-// Writes `image` to $KELVORA_TEST_OUTPUT (default /tmp/kelvora-test-output)/name.png so a
-// failing or visual test leaves a picture to look at; returns the path.
+// Writes `image` to testOutputDir()/name.png so a failing or visual test leaves a picture to
+// look at; returns the path.
 QString saveForInspection(const QImage& image, const QString& name);
 
 } // namespace kelvora::test

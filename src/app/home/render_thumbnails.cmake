@@ -1,6 +1,7 @@
 # Renders each page of PAGES with kelvora-cli on the largest device model, with a fixed seed
 # and time so the thumbnails do not change from build to build, and scales it down to a
-# home-page thumbnail OUT/<page>.png.
+# home-page thumbnail OUT/<page>.png. A thumbnail whose bytes did not change is left untouched,
+# so the program's resources are not rebuilt for it.
 # Inputs: CLI, SCALER, DATA (share/kelvora), OUT, PAGES.
 file(MAKE_DIRECTORY "${OUT}")
 foreach(page ${PAGES})
@@ -13,9 +14,11 @@ foreach(page ${PAGES})
   if(NOT rendered EQUAL 0)
     message(FATAL_ERROR "kelvora-cli could not render page ${page}: ${render_errors}")
   endif()
-  execute_process(COMMAND "${SCALER}" "${full}" "${OUT}/${page}.png" 150 RESULT_VARIABLE scaled)
+  set(scaled_file "${OUT}/${page}.new.png")
+  execute_process(COMMAND "${SCALER}" "${full}" "${scaled_file}" 150 RESULT_VARIABLE scaled)
   if(NOT scaled EQUAL 0)
     message(FATAL_ERROR "the thumbnail of page ${page} could not be written")
   endif()
-  file(REMOVE "${full}")
+  file(COPY_FILE "${scaled_file}" "${OUT}/${page}.png" ONLY_IF_DIFFERENT)
+  file(REMOVE "${full}" "${scaled_file}")
 endforeach()

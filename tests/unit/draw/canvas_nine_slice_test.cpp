@@ -1,10 +1,8 @@
 // Nine-piece stretching and magenta stretch markers.
-#include "canvas_fixture.h"
 #include "draw/graphics.h"
 #include "draw/nine_slice.h"
 #include "support/test_support.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace kelvora::draw {
@@ -21,7 +19,7 @@ constexpr QRgb kFill = 0xFF20A040;
 // corners, markers on the top row at x = 8 and 10 and on the left column at y = 9 and 11.
 QImage bubblePicture(bool leftMarkers = true)
 {
-    QImage picture = test::solidPicture(20, 20, kFill);
+    QImage picture = test::solid(20, 20, kFill);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
             if ((x < 8 || x > 11) && (y < 9 || y > 12))
@@ -35,15 +33,6 @@ QImage bubblePicture(bool leftMarkers = true)
         picture.setPixel(0, 11, kStretchMarker);
     }
     return picture;
-}
-
-QByteArray pngBytes(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 TEST(CanvasNineSlice, MarkersGiveTheCentreAndArePaintedOver)
@@ -60,7 +49,7 @@ TEST(CanvasNineSlice, MarkersGiveTheCentreAndArePaintedOver)
     EXPECT_EQ(rawPixel(piece->cleaned, 5, 5), rawPixel(original, 5, 5));
 
     EXPECT_FALSE(prepareStretchPicture(bubblePicture(false)));
-    EXPECT_FALSE(prepareStretchPicture(test::solidPicture(20, 20, kFill)));
+    EXPECT_FALSE(prepareStretchPicture(test::solid(20, 20, kFill)));
     EXPECT_FALSE(prepareStretchPicture(QImage()));
 }
 
@@ -73,7 +62,7 @@ TEST(CanvasNineSlice, StretchedBubbleKeepsItsCornersAndShowsNoMarker)
     {
         Graphics graphics(layer);
         graphics.setInterpolationMode(InterpolationMode::HighQualityBilinear);
-        drawStretchPiece(graphics, pieces, pngBytes(original), makeRect(0, 0, 200, 60));
+        drawStretchPiece(graphics, pieces, test::pngOf(original), makeRect(0, 0, 200, 60));
     }
     test::saveForInspection(layer, QStringLiteral("canvas_stretch_bubble"));
 
@@ -85,7 +74,7 @@ TEST(CanvasNineSlice, StretchedBubbleKeepsItsCornersAndShowsNoMarker)
     EXPECT_EQ(layer.copy(0, 52, 9, 8), piece.cleaned.copy(0, 12, 9, 8));
     EXPECT_EQ(layer.copy(191, 52, 9, 8), piece.cleaned.copy(11, 12, 9, 8));
     // The 2 × 2 centre becomes 182 × 42 of its one colour.
-    EXPECT_EQ(layer.copy(9, 10, 182, 42), test::solidPicture(182, 42, kFill));
+    EXPECT_EQ(layer.copy(9, 10, 182, 42), test::solid(182, 42, kFill));
 
     // Drawn again (from the cache) and drawn from the prepared picture: the same pixels.
     QImage again = blankLayer(220, 70);
@@ -93,7 +82,7 @@ TEST(CanvasNineSlice, StretchedBubbleKeepsItsCornersAndShowsNoMarker)
     {
         Graphics graphics(again);
         graphics.setInterpolationMode(InterpolationMode::HighQualityBilinear);
-        drawStretchPiece(graphics, pieces, pngBytes(original), makeRect(0, 0, 200, 60));
+        drawStretchPiece(graphics, pieces, test::pngOf(original), makeRect(0, 0, 200, 60));
         Graphics preparedGraphics(prepared);
         preparedGraphics.setInterpolationMode(InterpolationMode::HighQualityBilinear);
         drawStretchPiece(preparedGraphics, piece, makeRect(0, 0, 200, 60));
@@ -107,7 +96,7 @@ TEST(CanvasNineSlice, PicturesThatCannotStretchDrawNothing)
     QImage layer = blankLayer(100, 60);
     Graphics graphics(layer);
     StretchPieces pieces;
-    drawStretchPiece(graphics, pieces, pngBytes(bubblePicture(false)), makeRect(0, 0, 80, 50));
+    drawStretchPiece(graphics, pieces, test::pngOf(bubblePicture(false)), makeRect(0, 0, 80, 50));
     drawStretchPiece(graphics, pieces, QByteArray("not a picture"), makeRect(0, 0, 80, 50));
     drawStretchPiece(graphics, pieces, QByteArray(), makeRect(0, 0, 80, 50));
     EXPECT_TRUE(inkRect(layer).isEmpty());
@@ -124,7 +113,7 @@ TEST(CanvasNineSlice, AlphaAppliesOnlyWithTheFlagAndBelow255)
         {255, true, 255},  {128, true, 128}, {0, true, 0},
         {128, false, 255}, {300, true, 255}, {-1, true, 255},
     };
-    const QImage picture = test::solidPicture(30, 30, 0xFFFF0000);
+    const QImage picture = test::solid(30, 30, 0xFFFF0000);
     for (const Case& c : cases) {
         QImage layer = blankLayer(80, 50);
         Graphics graphics(layer);
@@ -141,8 +130,8 @@ TEST(CanvasNineSlice, DestinationSmallerThanTheBordersLeavesTheMiddleOut)
 {
     QImage layer = blankLayer(40, 40);
     Graphics graphics(layer);
-    drawNineSlice(graphics, test::solidPicture(30, 30, 0xFFFF0000), makeRect(0, 0, 12, 12),
-                  makeRect(10, 10, 10, 10), 255, false);
+    drawNineSlice(graphics, test::solid(30, 30, 0xFFFF0000), makeRect(0, 0, 12, 12), makeRect(10, 10, 10, 10),
+                  255, false);
     // Only the four 10 × 10 corners, overlapping inside (0, 0, 12, 12).
     EXPECT_EQ(inkRect(layer), QRect(0, 0, 12, 12));
 }

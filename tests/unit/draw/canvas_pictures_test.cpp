@@ -1,6 +1,5 @@
 // Pictures: new bitmaps (scaled, rotated, cut out), natural-size and faded drawing, round
 // avatars and the wallpaper pieces.
-#include "canvas_fixture.h"
 #include "draw/canvas_bitmaps.h"
 #include "draw/canvas_pictures.h"
 #include "draw/canvas_wallpaper.h"
@@ -16,7 +15,7 @@ namespace {
 using test::blankLayer;
 using test::inkRect;
 using test::rawPixel;
-using test::solidPicture;
+using test::solid;
 
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
@@ -36,7 +35,7 @@ QImage patternPicture(int width, int height)
 // Left half `left`, right half `right`.
 QImage halvesPicture(int width, int height, QRgb left, QRgb right)
 {
-    QImage picture = solidPicture(width, height, left);
+    QImage picture = solid(width, height, left);
     for (int y = 0; y < height; ++y) {
         for (int x = width / 2; x < width; ++x)
             picture.setPixel(x, y, right);
@@ -73,7 +72,7 @@ TEST(CanvasPictures, NaturalSizeAtWholeCoordinatesCopiesExactly)
 
 TEST(CanvasPictures, DrawImageAtCentresRoundedToWholePixels)
 {
-    const QImage picture = solidPicture(40, 20, kRed);
+    const QImage picture = solid(40, 20, kRed);
     QImage layer = blankLayer(120, 40);
     Graphics graphics(layer);
     drawImageAt(graphics, picture, makeRect(0, 0, 97, 25), true); // 28.5 and 2.5 round up
@@ -191,7 +190,7 @@ TEST(CanvasPictures, CircleImageFillsTheEllipseInscribedInItsBox)
     QImage solid = blankLayer(60, 60);
     Graphics solidGraphics(solid);
     solidGraphics.setSmoothingMode(SmoothingMode::AntiAlias);
-    drawCircleImage(solidGraphics, test::solidPicture(40, 40, kRed), 10, 10, 40, 40);
+    drawCircleImage(solidGraphics, test::solid(40, 40, kRed), 10, 10, 40, 40);
     const int edge = qAlpha(rawPixel(solid, 10, 30));
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);

@@ -1,6 +1,5 @@
 // Fills, lines, rounded rectangles, gradients and frames: pixel centres on whole coordinates,
 // sizes one pixel short, arcs one pixel inside.
-#include "canvas_fixture.h"
 #include "draw/canvas_shapes.h"
 #include "draw/colour.h"
 #include "draw/graphics.h"

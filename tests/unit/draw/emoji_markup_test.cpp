@@ -1,5 +1,4 @@
 // Emoji tags in texts: which tags count, where their pictures land, and the picker's rules.
-#include "canvas_fixture.h"
 #include "draw/emoji_markup.h"
 #include "draw/emoji_picker.h"
 #include "draw/graphics.h"
@@ -28,7 +27,7 @@ const StringFormat kWrap{};
 EmojiSets greenSets()
 {
     EmojiSets sets;
-    sets.weixin.assign(kWeixinEmojiCount, kelvora::test::solidPicture(40, 40, kGreen));
+    sets.weixin.assign(kWeixinEmojiCount, kelvora::test::solid(40, 40, kGreen));
     return sets;
 }
 
@@ -102,7 +101,7 @@ TEST(EmojiMarkup, LoadsEverySetInNumberOrderWithGapsForMissingPictures)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    kelvora::test::solidPicture(3, 3, kGreen).save(&buffer, "PNG");
+    kelvora::test::solid(3, 3, kGreen).save(&buffer, "PNG");
     writer.add(QStringLiteral("expression\\weixin\\2.png"), png);
     writer.add(QStringLiteral("expression\\qq\\154.png"), png);
     resources::ResourceArchive archive;

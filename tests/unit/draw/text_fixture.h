@@ -26,15 +26,4 @@ inline Font textFont(qreal em, int slot = 1, FontStyle style = FontStyle::Regula
     return makeFont(carriedFonts(), slot, em, style);
 }
 
-// The smallest rectangle holding every pixel with alpha above `threshold`; null when none.
-inline QRect inkBounds(const QImage& image, int threshold = 0)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > threshold)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
 } // namespace kelvora::draw::test

@@ -10,7 +10,7 @@
 namespace kelvora::draw {
 namespace {
 
-using test::inkBounds;
+using kelvora::test::inkRect;
 using test::textFont;
 
 const StringFormat kWrap{};
@@ -187,32 +187,25 @@ TEST(FitTextToWidth, ResultAlwaysShowsWholeOnOneLineOfTheWidth)
     }
 }
 
-QImage transparentLayer(int w = 400, int h = 120)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 TEST(DrawText, InkStaysInTheMeasuredBoxAndIsClippedToTheLayout)
 {
     const Font font = textFont(30);
     const QString text = QStringLiteral("Kelvora 你好");
-    QImage image = transparentLayer();
+    QImage image = kelvora::test::blankLayer(400, 120);
     {
         Graphics g(image);
         g.setTextRenderingHint(TextRenderingHint::AntiAlias);
         drawText(g, {20, 10, 0, 0}, text, font, 0xFE000000, kWrap);
     }
-    const QRect ink = inkBounds(image);
+    const QRect ink = inkRect(image);
     const QRectF box = measureText(text, font, kWrap, {20, 10, 0, 0}).bounds.toQt();
     ASSERT_FALSE(ink.isNull());
     EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(ink)))
         << kelvora::test::saveForInspection(image, "text-ink").toStdString();
 
     // A layout narrower than the text clips it unless the format says no-clip.
-    QImage clipped = transparentLayer();
-    QImage unclipped = transparentLayer();
+    QImage clipped = kelvora::test::blankLayer(400, 120);
+    QImage unclipped = kelvora::test::blankLayer(400, 120);
     {
         Graphics a(clipped);
         drawText(a, {20, 10, 60, 60}, text, font, 0xFE000000, kNoWrap);
@@ -221,8 +214,8 @@ TEST(DrawText, InkStaysInTheMeasuredBoxAndIsClippedToTheLayout)
                             StringTrimming::None};
         drawText(b, {20, 10, 60, 60}, text, font, 0xFE000000, noClip);
     }
-    EXPECT_LE(inkBounds(clipped).right(), 79);
-    EXPECT_GT(inkBounds(unclipped).right(), 100);
+    EXPECT_LE(inkRect(clipped).right(), 79);
+    EXPECT_GT(inkRect(unclipped).right(), 100);
 }
 
 TEST(DrawText, GlowSurroundsTheLettersInTheContrastingColour)
@@ -233,8 +226,8 @@ TEST(DrawText, GlowSurroundsTheLettersInTheContrastingColour)
         int haloGrey; // expected colour of the halo
     };
     for (const Case c : {Case{0xFE000000, 255}, Case{0xFEFFFFFF, 0}}) {
-        QImage plain = transparentLayer();
-        QImage glowing = transparentLayer();
+        QImage plain = kelvora::test::blankLayer(400, 120);
+        QImage glowing = kelvora::test::blankLayer(400, 120);
         {
             Graphics a(plain);
             drawText(a, {20, 20, 300, 80}, QStringLiteral("你好"), font, c.text, kWrap);
@@ -262,7 +255,7 @@ TEST(DrawText, PixelsDoNotDependOnTheTargetResolution)
 {
     const Font font = textFont(30);
     auto render = [&](int dpi) {
-        QImage image = transparentLayer();
+        QImage image = kelvora::test::blankLayer(400, 120);
         image.setDotsPerMeterX(qRound(dpi / 0.0254));
         image.setDotsPerMeterY(qRound(dpi / 0.0254));
         {

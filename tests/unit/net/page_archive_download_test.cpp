@@ -86,8 +86,10 @@ TEST_F(PageArchiveDownload, SilentServerTimesOutAndTheNextAttemptSucceeds)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(download(server.url()), archive);
+    // It waited for the timeout, and the option's, not the default one of seconds. (How long
+    // past the timeout is left to the machine: a busy one must not fail the test.)
     EXPECT_GE(clock.elapsed(), 250);
-    EXPECT_LT(clock.elapsed(), 3'000);
+    EXPECT_LT(clock.elapsed(), FetchOptions{}.timeoutMs);
     EXPECT_EQ(statuses, QStringList({kFirst, kSecond}));
 }
 

@@ -1,5 +1,5 @@
 // Shared by the WeChat-style chat tests: a page context over an archive of solid pieces of
-// known sizes and colours, a workspace for the editor handlers, and pixel probes.
+// known sizes and colours, a workspace for the editor handlers.
 #pragma once
 
 #include "core/clock.h"
@@ -13,14 +13,19 @@
 #include "resources/resource_archive.h"
 #include "screen/page_context.h"
 #include "screen/workspace.h"
+#include "support/pictures.h"
 #include "unit/draw/text_fixture.h"
 
-#include <QBuffer>
-#include <QColor>
 #include <QImage>
 #include <memory>
 
 namespace kelvora::pages::test {
+
+using kelvora::test::boundsOf;
+using kelvora::test::fixedNow;
+using kelvora::test::looksLike;
+using kelvora::test::pngOf;
+using kelvora::test::solid;
 
 // Colours of the solid pieces: none of them is a colour the page draws text or shades in.
 inline constexpr QRgb kSendBubble = 0xFF30C030;
@@ -45,22 +50,6 @@ inline ChatItem chatItem(int kind, int sender, const QString& text, const QStrin
     item.received = received;
     item.picture = picture;
     return item;
-}
-
-inline QImage solid(int width, int height, QRgb colour)
-{
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(colour);
-    return picture;
-}
-
-inline QByteArray pngOf(const QImage& picture)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
 }
 
 // A solid picture with stretch markers bounding [left, right) × [top, bottom).
@@ -147,32 +136,6 @@ inline QImage whiteLayer(const screen::PageContext& context)
     QImage layer(context.layers.page, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::white);
     return layer;
-}
-
-// Whether the pixel's colour (alpha aside) is within `tolerance` of `colour`.
-inline bool looksLike(const QImage& image, int x, int y, QRgb colour, int tolerance = 3)
-{
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return false;
-    const QColor pixel = image.pixelColor(x, y);
-    return qAbs(pixel.red() - qRed(colour)) <= tolerance && qAbs(pixel.green() - qGreen(colour)) <= tolerance &&
-           qAbs(pixel.blue() - qBlue(colour)) <= tolerance;
-}
-
-// The bounds of the pixels that look like `colour`.
-inline QRect boundsOf(const QImage& image, QRgb colour, int tolerance = 3)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (looksLike(image, x, y, colour, tolerance))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-inline QDateTime fixedNow()
-{
-    return QDateTime(QDate(2024, 1, 5), QTime(9, 5, 0));
 }
 
 // A workspace on page type 1 of the largest device, over the solid pieces and 99 solid avatars,

@@ -3,7 +3,6 @@
 
 #include "picture_fixtures.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -14,32 +13,7 @@ namespace {
 
 using kelvora::test::encodePicture;
 using kelvora::test::patternPicture;
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= static_cast<quint8>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray u32be(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    return QByteArray(bytes, 4);
-}
-
-// A PNG signature and header chunk claiming a size, with no pixel data: a few dozen bytes.
-QByteArray pngHeaderClaiming(quint32 width, quint32 height)
-{
-    const QByteArray chunk =
-        QByteArray("IHDR") + u32be(width) + u32be(height) + QByteArray("\x08\x06\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n") + u32be(13) + chunk + u32be(crc32(chunk));
-}
+using kelvora::test::pngHeaderClaiming;
 
 // Sets Qt's image allocation limit for one test.
 class AllocationLimit {
@@ -114,11 +88,9 @@ TEST(ImageLoader, RefusesPicturesBeyondTheAllocationLimit)
 
 TEST(ImageLoader, RefusesAHugeClaimedSizeFromTheHeaderAlone)
 {
-    QElapsedTimer timer;
-    timer.start();
+    // How quickly the refusal comes is measured by bench_toolkit.
     EXPECT_TRUE(loadImageFromBytes(pngHeaderClaiming(20000, 20000)).isNull());
     EXPECT_TRUE(loadImageFromBytes(pngHeaderClaiming(16000, 16000)).isNull()); // ~1 GB at 4 bytes
-    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST(ImageLoader, LoadsFilesByContentNotName)

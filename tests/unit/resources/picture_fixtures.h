@@ -1,7 +1,8 @@
 // Small pictures and archives made in code for the resources tests.
 #pragma once
 
-#include <QBuffer>
+#include "support/pictures.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QtEndian>
@@ -19,13 +20,30 @@ inline QImage patternPicture(int width, int height)
     return image;
 }
 
-inline QByteArray encodePicture(const QImage& image, const char* format, int quality = -1)
+inline quint32 crc32(const QByteArray& bytes)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, quality);
-    return bytes;
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline QByteArray u32be(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+// A PNG signature and header chunk claiming a size, with no pixel data: a few dozen bytes.
+inline QByteArray pngHeaderClaiming(quint32 width, quint32 height)
+{
+    const QByteArray chunk =
+        QByteArray("IHDR") + u32be(width) + u32be(height) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n") + u32be(13) + chunk + u32be(crc32(chunk));
 }
 
 inline QByteArray u32le(quint32 value)

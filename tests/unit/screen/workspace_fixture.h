@@ -7,8 +7,8 @@
 #include "resources/resource_archive.h"
 #include "pages/page_list.h"
 #include "screen/workspace.h"
+#include "support/pictures.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <deque>
@@ -19,15 +19,12 @@
 
 namespace kelvora::screen::fixture {
 
+using kelvora::test::fixedNow;
+using kelvora::test::rawPixel;
+
 inline QByteArray solidPng(QSize size, QColor colour)
 {
-    QImage picture(size, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
+    return kelvora::test::pngOf(kelvora::test::solid(size.width(), size.height(), colour.rgba()));
 }
 
 inline QByteArray archiveOf(const std::vector<std::pair<QString, QByteArray>>& entries)
@@ -36,11 +33,6 @@ inline QByteArray archiveOf(const std::vector<std::pair<QString, QByteArray>>& e
     for (const auto& [name, bytes] : entries)
         writer.add(name, bytes);
     return writer.toBytes();
-}
-
-inline QDateTime fixedNow()
-{
-    return QDateTime(QDate(2024, 1, 5), QTime(9, 5, 0));
 }
 
 // The program's page modules.
@@ -94,12 +86,6 @@ inline std::unique_ptr<Workspace> makeWorkspace(const QByteArray& archive = {},
     if (!archive.isEmpty())
         workspace->loadPageArchive(archive);
     return workspace;
-}
-
-// The raw premultiplied value of a pixel.
-inline QRgb rawPixel(const QImage& image, int x, int y)
-{
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
 }
 
 } // namespace kelvora::screen::fixture

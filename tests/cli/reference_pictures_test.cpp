@@ -1,0 +1,86 @@
+// Whole screens as kelvora-cli renders them, against the reference pictures under
+// tests/data/reference: the WeChat sample on the three device models and a group transcript
+// with every kind of item. Regenerate them on purpose with KELVORA_UPDATE_REFERENCES=1.
+#include "support/test_support.h"
+
+#include <QJsonDocument>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kelvora::test {
+namespace {
+
+// Glyph edges may round differently with another FreeType; a moved or missing piece changes
+// far more pixels than this.
+constexpr PictureTolerance kScreenTolerance{16, 1000};
+
+// The seed and time the home page's thumbnails use too.
+const QStringList kFixed{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--now"),
+                         QStringLiteral("2017-08-09T09:41:00")};
+
+class ReferencePictures : public testing::Test {
+protected:
+    // Renders with kelvora-cli; a null picture (and a test failure) when the command fails.
+    QImage render(const QStringList& args)
+    {
+        const QString out = dir.filePath(QStringLiteral("screen.png"));
+        QProcess process;
+        process.start(QStringLiteral(KELVORA_CLI_PATH), QStringList{QStringLiteral("render")} + args +
+                                                            kFixed + QStringList{QStringLiteral("-o"), out});
+        const bool finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+        EXPECT_TRUE(finished && process.exitCode() == 0) << process.readAllStandardError().toStdString();
+        return QImage(out);
+    }
+
+    // The group scene scrolled down by `scroll` pixels. (The scroll is written into the
+    // scene: the range is known only once the transcript is laid out.)
+    QString groupScene(int scroll)
+    {
+        QJsonObject scene =
+            QJsonDocument::fromJson(readTestData(QStringLiteral("scenes/wechat_group_every_kind.json")))
+                .object();
+        QJsonObject controls = scene.value(QStringLiteral("controls")).toObject();
+        controls.insert(QStringLiteral("Scroll"),
+                        QJsonObject{{QStringLiteral("maximum"), 100000}, {QStringLiteral("value"), scroll}});
+        scene.insert(QStringLiteral("controls"), controls);
+        const QString path = dir.filePath(QStringLiteral("group.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(scene).toJson());
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ReferencePictures, WeChatSampleOnEveryDevice)
+{
+    for (int device = 0; device < 3; ++device) {
+        SCOPED_TRACE(device);
+        const QImage screen = render({QStringLiteral("--page"), QStringLiteral("1"),
+                                      QStringLiteral("--device"), QString::number(device)});
+        EXPECT_TRUE(
+            matchesReference(screen, QStringLiteral("wechat_sample_device%1").arg(device), kScreenTolerance));
+    }
+}
+
+TEST_F(ReferencePictures, WeChatGroupWithEveryKindOfItem)
+{
+    // The top shows notices, texts, voices and a picture; further down the transfers, the
+    // receipt, the red packets and the opened-packet notice.
+    const struct {
+        int scroll;
+        const char* name;
+    } screens[] = {{0, "wechat_group_top"}, {1000, "wechat_group_end"}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        const QImage screen = render({QStringLiteral("--scene"), groupScene(s.scroll)});
+        EXPECT_TRUE(matchesReference(screen, QString::fromLatin1(s.name), kScreenTolerance));
+    }
+}
+
+} // namespace
+} // namespace kelvora::test
