@@ -4,9 +4,18 @@
 #include "net/page_archive_download.h"
 #include "net/update_check.h"
 
+#include "resources/archive_file.h"
+
+#include <QLoggingCategory>
 #include <QThread>
 
 namespace kelvora::net {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "kelvora.net.startup")
+
+} // namespace
 
 QString contactAddress()
 {
@@ -49,9 +58,15 @@ StartupNetworkResult startupNetwork(const NetworkSettings& settings, Notifier& n
         return result;
     }
 
-    result.pageArchive.loadFromMemory(*bytes);
-    if (result.pageArchive.count() == 0) {
-        notifier.showNotice({NoticeIcon::Error, noticeCaption(), resourceErrorText()});
+    // Refused as `kelvora-cli archive` refuses it: a damaged archive would draw pages with
+    // pieces missing as if they were fine.
+    const auto outcome = result.pageArchive.loadFromMemory(*bytes);
+    const QString refusal = resources::archiveRefusal(
+        QStringLiteral("page.rdb (%1)").arg(address.toDisplayString()), outcome, result.pageArchive.count());
+    if (!refusal.isEmpty()) {
+        qCWarning(lcStartup).noquote() << refusal;
+        notifier.showNotice(
+            {NoticeIcon::Error, noticeCaption(), resourceErrorText() + QStringLiteral("\r\n\r\n") + refusal});
         return result;
     }
     result.decision = StartupDecision::Continue;
