@@ -45,11 +45,21 @@ StartupNetworkResult startupNetwork(const NetworkSettings& settings, Notifier& n
     if (settings.startDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(settings.startDelayMs));
 
+    // One deadline for all the network work: a silent or trickling server cannot hold the
+    // start-up window for longer.
+    NetworkSettings bounded = settings;
+    bounded.fetch.deadline = QDeadlineTimer(settings.startupLimitMs);
+    const QUrl updateAddress =
+        resolveAddress(settings.updateAddress, settings.dataDirectory).value_or(QUrl());
+    bounded.fetch.progress = [&](const FetchProgress& progress) {
+        notifier.setStatus(updateCheckStatus() + QStringLiteral("：") + waitingText(updateAddress, progress));
+    };
     notifier.setStatus(updateCheckStatus());
-    if (checkForUpdate(settings, notifier, openLink) == StartupDecision::Exit)
+    if (checkForUpdate(bounded, notifier, openLink) == StartupDecision::Exit)
         return result;
 
-    const ArchiveDownloadOptions options{settings.temporaryDirectory, settings.fetch};
+    bounded.fetch.progress = nullptr; // the download reports its own attempts
+    const ArchiveDownloadOptions options{settings.temporaryDirectory, bounded.fetch, settings.retryPauseMs};
     const QUrl address = resolveAddress(settings.archiveAddress, settings.dataDirectory).value_or(QUrl());
     const auto bytes =
         downloadPageArchive(address, options, [&](const QString& text) { notifier.setStatus(text); });

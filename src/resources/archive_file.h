@@ -12,7 +12,7 @@ namespace kelvora::resources {
 
 // The largest archive read into memory: far beyond the shipped page archive (about 2 MB),
 // small enough that a hostile or endless source cannot exhaust memory.
-inline constexpr qint64 kMaxArchiveBytes = qint64(256) * 1024 * 1024;
+inline constexpr qint64 kMaxArchiveBytes = qint64(64) * 1024 * 1024;
 
 // The bytes of the archive file `path`. Only a regular file of at most kMaxArchiveBytes is
 // read (a folder, device or pipe is refused unread). Nothing, with a one-line reason naming

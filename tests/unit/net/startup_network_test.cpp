@@ -25,6 +25,7 @@ protected:
         settings.temporaryDirectory = temp.path();
         settings.startDelayMs = 0;
         settings.fetch.timeoutMs = 2'000;
+        settings.retryPauseMs = 50;
         writeData(QStringLiteral("update.txt"),
                   "config{version=>" KELVORA_VERSION "}config{link=>https://kelvora.example}");
     }
