@@ -3,9 +3,7 @@
 
 #include "resources/image_loader.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 #include <optional>
@@ -54,17 +52,8 @@ public:
     }
 
 private:
-    static QSize headerSize(const QByteArray& bytes)
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        if (!size.isValid() || size.width() > resources::kMaxPictureSide || size.height() > resources::kMaxPictureSide)
-            return {};
-        return size;
-    }
+    // The size the picture decodes to (large ones are scaled down), from its header alone.
+    static QSize headerSize(const QByteArray& bytes) { return resources::pictureSize(bytes); }
 
     Entry& find(const QByteArray& bytes)
     {
