@@ -152,10 +152,13 @@ std::optional<QUrl> resolveAddress(const QString& address, const QString& dataDi
 QString waitingText(const QUrl& url, const FetchProgress& progress)
 {
     const QString source = url.host().isEmpty() ? url.fileName() : url.host();
-    return QStringLiteral("等待 %1（%2 秒，已收到 %3 KB）")
+    const QString received = progress.receivedBytes < 1024
+                                 ? QStringLiteral("%1 字节").arg(progress.receivedBytes)
+                                 : QStringLiteral("%1 KB").arg(progress.receivedBytes / 1024);
+    return QStringLiteral("等待 %1（%2 秒，已收到 %3）")
         .arg(source)
         .arg(progress.elapsedMs / 1000)
-        .arg(progress.receivedBytes / 1024);
+        .arg(received);
 }
 
 FetchResult fetchBody(const QUrl& url, const FetchOptions& options)

@@ -39,7 +39,8 @@ struct FetchOptions {
     int progressIntervalMs = 1'000;
 };
 
-// "等待 <host>（<n> 秒，已收到 <k> KB）": what a fetch of `url` is waiting for, for a status line.
+// "等待 <host>（<n> 秒，已收到 <k> KB）" (bytes below 1 KB): what a fetch of `url` is waiting for, for a
+// status line.
 QString waitingText(const QUrl& url, const FetchProgress& progress);
 
 enum class FetchFailure {
