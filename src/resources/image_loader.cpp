@@ -2,9 +2,9 @@
 // scaling large pictures down as they are decoded.
 #include "resources/image_loader.h"
 
+#include "resources/file_filter.h"
+
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
 
@@ -99,15 +99,7 @@ QImage loadImageFromBytes(const QByteArray& bytes)
 
 QImage loadImageFromFile(const QString& path)
 {
-    // A path may come from a scene file: it must not make the program read a device or
-    // block on a pipe.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxPictureFileBytes)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decode(file);
+    return loadImageFromBytes(readPictureFile(path).value_or(QByteArray()));
 }
 
 } // namespace kelvora::resources

@@ -34,9 +34,8 @@ QSize pictureSize(const QByteArray& bytes);
 // from its header, before any memory is given to it.
 QImage loadImageFromBytes(const QByteArray& bytes);
 
-// The same for a file. Only a regular file of at most kMaxPictureFileBytes is read: a folder,
-// device or pipe gives a null QImage without being opened, as does a missing or unreadable
-// file.
+// loadImageFromBytes of the file's bytes as readPictureFile (file_filter.h) reads them: a
+// folder, device, pipe or a file past kMaxPictureFileBytes gives a null QImage unread.
 QImage loadImageFromFile(const QString& path);
 
 } // namespace kelvora::resources

@@ -44,6 +44,34 @@ TEST(SceneFile, RoundTripKeepsThePageState)
     EXPECT_EQ(copy->layers.input.size(), QSize(750, 155));
 }
 
+// A background picture chosen by path travels as the picture itself; a path in a scene is
+// never followed, so a scene cannot make the renderer read a local file, device or pipe.
+TEST(SceneFile, BackgroundPictureTravelsAsItsBytesAndPathsAreNotFollowed)
+{
+    QTemporaryDir dir;
+    const QByteArray png = fixture::solidPng({6, 4}, Qt::darkCyan);
+    const QString path = dir.filePath(QStringLiteral("背景.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+    const QString chosen = backgroundControls(1).chosenPicture;
+
+    auto ws = fixture::makeWorkspace();
+    ws->form.setChecked(chosen, true);
+    ws->form.setTag(chosen, path);
+    const Scene scene = captureScene(*ws);
+    EXPECT_EQ(scene.controls.value(chosen).picture, png);
+    EXPECT_TRUE(scene.controls.value(chosen).tag.isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(sceneToJson(scene)).contains(dir.path()));
+
+    Scene handWritten = scene;
+    handWritten.controls[chosen].tag = QStringLiteral("/dev/zero");
+    auto copy = fixture::makeWorkspace();
+    applyScene(*copy, handWritten);
+    EXPECT_TRUE(copy->form.tag(chosen).isEmpty());
+    EXPECT_EQ(copy->form.picture(chosen), png);
+}
+
 TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)
 {
     Scene scene;

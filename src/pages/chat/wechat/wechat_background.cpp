@@ -4,6 +4,7 @@
 #include "draw/canvas_pictures.h"
 #include "draw/canvas_shapes.h"
 #include "draw/colour.h"
+#include "pages/chat/user_pictures.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "resources/image_loader.h"
 
@@ -45,7 +46,11 @@ void drawBackground(draw::Graphics& graphics, const core::Form& form, int width,
 {
     const draw::RectF page = draw::makeRect(0, 0, width, height);
     if (form.checked(kChosenPicture)) {
-        draw::drawImageRect(graphics, backgroundPicture(form.tag(kChosenPicture)), page);
+        // A scene carries the picture itself; the program's own choice is a path.
+        const QByteArray embedded = form.picture(kChosenPicture);
+        const QImage picture =
+            embedded.isEmpty() ? backgroundPicture(form.tag(kChosenPicture)) : userPicture(embedded);
+        draw::drawImageRect(graphics, picture, page);
         return;
     }
     std::uint32_t colour = kDefaultBackground;
