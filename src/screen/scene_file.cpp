@@ -126,6 +126,10 @@ void controlsFromJson(JsonFields& r, QMap<QString, core::Control>& controls)
         return;
     }
     const QJsonObject all = r.value(key).toObject();
+    if (all.size() > JsonFields::kMaxEntries) {
+        r.fail(key, QStringLiteral("expected at most %1 controls").arg(JsonFields::kMaxEntries));
+        return;
+    }
     JsonFields byName(all, key);
     for (auto it = all.begin(); it != all.end() && !r.failed(); ++it) {
         QJsonObject fields;

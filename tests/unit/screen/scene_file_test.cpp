@@ -99,15 +99,24 @@ TEST(SceneFile, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored)
 }
 
 struct BadScene {
-    const char* json;
+    QByteArray json;
     const char* error;
 };
+
+// `count` controls written as JSON members: "c0": {}, "c1": {}, …
+QByteArray manyControls(int count)
+{
+    QByteArrayList members;
+    for (int k = 0; k < count; ++k)
+        members.append("\"c" + QByteArray::number(k) + "\": {}");
+    return members.join(',');
+}
 
 class BadSceneTest : public testing::TestWithParam<BadScene> {};
 
 TEST_P(BadSceneTest, IsRefusedNamingTheField)
 {
-    const SceneParse parsed = parseScene(QByteArray(GetParam().json), fixture::programPages());
+    const SceneParse parsed = parseScene(GetParam().json, fixture::programPages());
     EXPECT_FALSE(parsed.scene);
     EXPECT_EQ(parsed.error.toStdString(), GetParam().error);
 }
@@ -135,7 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"pageType": 5, "controls": {"编辑框1": "text"}})",
                  "controls.编辑框1: expected an object"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"items": ["x", 2]}}})",
-                 "controls.a.items: expected an array of strings"},
+                 "controls.a.items: expected an array of at most 1000 strings of at most 10000 characters"},
+        // Bounded work for any file: long texts and lists, and pictures that cannot be decoded.
+        BadScene{QByteArray(R"({"pageType": 5, "statusBar": {"carrier": ")") + QByteArray(10001, 'x') + R"("}})",
+                 "statusBar.carrier: expected a string of at most 10000 characters"},
+        BadScene{QByteArray(R"({"pageType": 5, "controls": {"a": {"items": [)") +
+                     QByteArray(R"("x",)").repeated(1000) + R"("x"]}}})",
+                 "controls.a.items: expected an array of at most 1000 strings of at most 10000 characters"},
+        BadScene{QByteArray(R"({"pageType": 5, "controls": {)") + manyControls(1001) + "}}",
+                 "controls: expected at most 1000 controls"},
+        BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "bm90IGEgcGljdHVyZQ=="}}})",
+                 "controls.a.picture: expected a PNG, JPEG or BMP picture that can be decoded"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "no*base64"}}})",
                  "controls.a.picture: expected base64 text"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"selectedIndex": -2}}})",
