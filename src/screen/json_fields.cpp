@@ -32,7 +32,17 @@ JsonFields::JsonFields(QJsonObject object, QString path) : object_(std::move(obj
 
 QString JsonFields::name(const QString& key) const
 {
-    return path_.isEmpty() ? key : path_ + u'.' + key;
+    // A key may hold anything, line breaks included: its control characters are written as
+    // \uXXXX so that an error stays one line.
+    QString printable;
+    printable.reserve(key.size());
+    for (const QChar c : key) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            printable += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            printable += c;
+    }
+    return path_.isEmpty() ? printable : path_ + u'.' + printable;
 }
 
 void JsonFields::fail(const QString& key, const QString& why)

@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "controls.a.items: expected an array of at most 1000 strings of at most 10000 characters"},
         BadScene{QByteArray(R"({"pageType": 5, "controls": {)") + manyControls(1001) + "}}",
                  "controls: expected at most 1000 controls"},
+        // Found by fuzzing: a name with a line break in it would have split the message.
+        BadScene{"{\"pageType\": 5, \"controls\": {\"\n\x01x\": 1}}", "controls.\\u000a\\u0001x: expected an object"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "bm90IGEgcGljdHVyZQ=="}}})",
                  "controls.a.picture: expected a PNG, JPEG or BMP picture that can be decoded"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "no*base64"}}})",
