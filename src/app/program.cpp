@@ -39,6 +39,16 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+QString settingsNotReadText(const QString& reason)
+{
+    return QStringLiteral("设置文件未读取，本次设置不会保存：\r\n") + reason;
+}
+
+QString settingsNotSavedText(const QString& reason)
+{
+    return QStringLiteral("设置未能保存：\r\n") + reason;
+}
+
 bool timingRequested()
 {
     return !qEnvironmentVariableIsEmpty("KELVORA_TIMING");
@@ -68,7 +78,9 @@ void Program::start()
 
     workspace_ = std::make_unique<screen::Workspace>(pages::pageCatalogue(), std::make_unique<core::SystemClock>(),
                                                      QRandomGenerator::global()->generate64());
-    workspace_->settings.load(QDir::current().filePath(kSettingsFile));
+    const auto settingsLoad = workspace_->settings.load(QDir::current().filePath(kSettingsFile));
+    if (settingsLoad.status == core::SettingsStore::LoadStatus::Refused)
+        prompter_.warn(settingsNotReadText(settingsLoad.error));
 
     startup_ = std::make_unique<StartupWindow>(pictures_.picture(ui_names::kBackground));
     centreOnScreen(startup_.get());
@@ -141,7 +153,9 @@ void Program::end(bool save)
             shell_->mainForm().windows().statusBar().hide();
         // The page being left is saved as at a page switch, then the whole store.
         screen::savePage(*workspace_);
-        workspace_->settings.save();
+        QString error;
+        if (!workspace_->settings.save({}, false, &error))
+            prompter_.warn(settingsNotSavedText(error));
     }
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,7 @@
 // archive: list, extract, pack and unpack resource archives.
 #include "cli/commands.h"
 
+#include "resources/archive_file.h"
 #include "resources/archive_paths.h"
 #include "resources/resource_archive.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -29,26 +31,28 @@ int fail(CommandIo io, const QString& message)
     return kExitFailure;
 }
 
-// Reads and parses FILE; on failure prints why and returns nullopt. An archive that is
-// damaged or holds no entry is refused as a whole: every command needs a trustworthy index.
+// Reads and parses FILE; on failure prints why and returns the exit code. An archive that is
+// damaged, holds no entry or names two entries alike is refused as a whole: every command
+// needs a trustworthy index, and with two entries of one name `cat` and `unpack` could not
+// agree on which is meant.
 std::optional<int> loadArchive(const QString& path, ResourceArchive& archive, CommandIo io)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return fail(io, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    switch (archive.loadFromMemory(file.readAll())) {
-    case ResourceArchive::LoadOutcome::NotAnArchive:
-        return fail(io, QStringLiteral("%1 is not a resource archive").arg(path));
-    case ResourceArchive::LoadOutcome::Damaged:
-        return fail(io,
-                    QStringLiteral("%1 is damaged: its index or data ends early after %2 readable entries")
-                        .arg(path)
-                        .arg(archive.count()));
-    case ResourceArchive::LoadOutcome::Complete:
-        break;
+    QString error;
+    const std::optional<QByteArray> bytes = resources::readArchiveFile(path, error);
+    if (!bytes)
+        return fail(io, error);
+    const ResourceArchive::LoadOutcome outcome = archive.loadFromMemory(*bytes);
+    const QString refusal = resources::archiveRefusal(path, outcome, archive.count());
+    if (!refusal.isEmpty())
+        return fail(io, refusal);
+    QSet<QByteArray> names;
+    for (const ResourceArchive::Entry& entry : archive.entries()) {
+        if (names.contains(entry.nameBytes))
+            return fail(
+                io,
+                QStringLiteral("%1 holds two entries named %2").arg(path, ResourceArchive::nameOf(entry)));
+        names.insert(entry.nameBytes);
     }
-    if (archive.count() == 0)
-        return fail(io, QStringLiteral("%1 holds no entry").arg(path));
     return std::nullopt;
 }
 
@@ -118,30 +122,91 @@ int pack(const QString& folder, const QString& path, CommandIo io)
     return kExitOk;
 }
 
+// The files an archive unpacks to, each checked before anything is written; nothing, with a
+// one-line reason, when one name could leave the folder, two entries would land on the same
+// file, or one entry's file is another's folder.
+std::optional<QStringList> unpackTargets(const ResourceArchive& archive, const QString& folder,
+                                         QString& error)
+{
+    QStringList relatives;
+    QSet<QString> files;
+    for (const ResourceArchive::Entry& entry : archive.entries()) {
+        const QString name = ResourceArchive::nameOf(entry);
+        const auto relative = resources::relativePathFromEntryName(name);
+        if (!relative) {
+            error = QStringLiteral("refusing entry %1: it would be written outside %2").arg(name, folder);
+            return std::nullopt;
+        }
+        // "a\b" and "a/b" are the same file.
+        if (files.contains(*relative)) {
+            error = QStringLiteral("refusing entry %1: another entry is unpacked to the same file").arg(name);
+            return std::nullopt;
+        }
+        files.insert(*relative);
+        relatives.append(*relative);
+    }
+    for (const QString& relative : relatives) {
+        for (qsizetype slash = relative.indexOf(u'/'); slash >= 0;
+             slash = relative.indexOf(u'/', slash + 1)) {
+            if (files.contains(relative.left(slash))) {
+                error = QStringLiteral("refusing entry %1: %2 is an entry and a folder at once")
+                            .arg(relative, relative.left(slash));
+                return std::nullopt;
+            }
+        }
+    }
+    QStringList targets;
+    for (const QString& relative : relatives)
+        targets.append(QDir(folder).filePath(relative));
+    return targets;
+}
+
 int unpack(const QString& path, const QString& folder, CommandIo io)
 {
     ResourceArchive archive;
     if (const auto failed = loadArchive(path, archive, io))
         return *failed;
-    // Every name is checked before anything is written, so a hostile archive leaves nothing.
-    QStringList targets;
-    for (const ResourceArchive::Entry& entry : archive.entries()) {
-        const QString name = ResourceArchive::nameOf(entry);
-        const auto relative = resources::relativePathFromEntryName(name);
-        if (!relative)
-            return fail(
-                io, QStringLiteral("refusing entry %1: it would be written outside %2").arg(name, folder));
-        targets.append(QDir(folder).filePath(*relative));
-    }
+    // Entries of a well-formed archive follow one another, so together they hold no more than
+    // the archive; a lying index that points many entries at the same bytes would write far
+    // more than it holds.
+    qint64 total = 0;
+    const qint64 archiveSize = QFileInfo(path).size();
+    for (const ResourceArchive::Entry& entry : archive.entries())
+        total += entry.data.size();
+    if (total > archiveSize)
+        return fail(io,
+                    QStringLiteral("%1 is damaged: its entries share bytes and would unpack to %2 bytes from "
+                                   "an archive of %3")
+                        .arg(path)
+                        .arg(total)
+                        .arg(archiveSize));
+    QString error;
+    const std::optional<QStringList> targets = unpackTargets(archive, folder, error);
+    if (!targets)
+        return fail(io, error);
+
+    // A failure half-way (a full disk, a file in the way) takes back what this run wrote.
+    QStringList written;
+    const auto undo = [&written] {
+        for (const QString& file : written)
+            QFile::remove(file);
+    };
     for (size_t k = 0; k < archive.entries().size(); ++k) {
-        const QString& target = targets.at(static_cast<qsizetype>(k));
+        const QString& target = targets->at(static_cast<qsizetype>(k));
         const QByteArrayView data = archive.entries()[k].data;
-        if (!QDir().mkpath(QFileInfo(target).path()))
+        if (!QDir().mkpath(QFileInfo(target).path())) {
+            undo();
             return fail(io, QStringLiteral("cannot create the folder of %1").arg(target));
+        }
+        const bool existed = QFileInfo::exists(target);
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly) || file.write(data.data(), data.size()) != data.size() ||
-            !file.commit())
+            !file.commit()) {
+            undo();
             return fail(io, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+        }
+        if (!existed)
+            written.append(target);
     }
     return kExitOk;
 }

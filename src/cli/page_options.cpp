@@ -144,8 +144,16 @@ std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core:
             parsed.scene->device = static_cast<screen::DeviceModel>(*request.device);
         screen::applyScene(*workspace, *parsed.scene);
     } else {
-        if (!request.config.isEmpty())
-            workspace->settings.load(request.config, true);
+        if (!request.config.isEmpty()) {
+            // A file named on the command line must be there and readable: running on
+            // defaults instead would hide a typo.
+            const auto loaded = workspace->settings.load(request.config, true);
+            if (loaded.status == core::SettingsStore::LoadStatus::Missing ||
+                loaded.status == core::SettingsStore::LoadStatus::Refused) {
+                error = loaded.error;
+                return nullptr;
+            }
+        }
         // The device option stands in for the stored choice; the store is never saved here.
         if (request.device)
             workspace->settings.write(screen::kConfigSection, screen::kDeviceModelKey,

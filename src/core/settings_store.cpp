@@ -2,6 +2,7 @@
 #include "core/settings_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -17,6 +18,39 @@ namespace {
 constexpr const char* kFileEncoding = "GB18030";
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kEscapedLineEnd = QStringLiteral("{\\r\\n}");
+
+bool isAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A file saved by an editor may carry a byte-order mark or be UTF-8. Text in code page 936
+// is almost never valid UTF-8 (its lead bytes 0x81..0xFE are rarely followed by the right
+// continuation bytes), so valid UTF-8 with any byte past ASCII is taken as UTF-8.
+QString decodeFileText(const QByteArray& bytes)
+{
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*marked).decode(bytes); // drops the mark
+    if (!isAscii(bytes)) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return QStringDecoder(kFileEncoding).decode(bytes);
+}
+
+// The lines of the file: each ends at LF, and a CR before the LF belongs to the line end.
+QStringList fileLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
+}
 
 // Only the blank character is trimmed, not tabs or other white space.
 QString trimSpaces(const QString& line)
@@ -34,7 +68,7 @@ QString trimSpaces(const QString& line)
 std::vector<SettingsStore::Section> parseSections(const QString& text)
 {
     std::vector<SettingsStore::Section> sections;
-    for (const QString& rawLine : text.split(kLineEnd)) {
+    for (const QString& rawLine : fileLines(text)) {
         const QString line = trimSpaces(rawLine);
         if (line.isEmpty())
             continue;
@@ -57,27 +91,42 @@ std::vector<SettingsStore::Section> parseSections(const QString& text)
 
 } // namespace
 
-bool SettingsStore::load(const QString& path, bool remember)
+SettingsStore::LoadResult SettingsStore::load(const QString& path, bool remember)
 {
     path_ = remember ? path : QString();
+    const auto refuse = [this](const QString& why) {
+        // Whatever the file holds stays as it is: a later save must not replace it.
+        path_.clear();
+        return LoadResult{LoadStatus::Refused, why};
+    };
+    if (path.isEmpty())
+        return {LoadStatus::Missing, QStringLiteral("no settings file given")};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {LoadStatus::Missing, QStringLiteral("%1 does not exist").arg(path)};
+    // A folder is refused, and so are devices and pipes, which could be endless or block.
+    if (!info.isFile())
+        return refuse(QStringLiteral("%1 is not a regular file").arg(path));
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return false;
-    return parse(bytes);
+        return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (bytes.size() > kMaxFileBytes)
+        return refuse(QStringLiteral("%1 is larger than a settings file can be (%2 bytes)")
+                          .arg(path)
+                          .arg(kMaxFileBytes));
+    if (!parse(bytes))
+        return {LoadStatus::Empty, {}};
+    return {LoadStatus::Loaded, {}};
 }
 
 bool SettingsStore::parse(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !QStringDecoder(kFileEncoding).isValid())
         return false;
-    QStringDecoder decoder(kFileEncoding);
-    if (!decoder.isValid())
-        return false;
-    const QString text = decoder.decode(bytes);
-    sections_ = parseSections(text);
+    sections_ = parseSections(decodeFileText(bytes));
     return true;
 }
 
@@ -95,26 +144,41 @@ QByteArray SettingsStore::serialize() const
     return encoder.encode(text);
 }
 
-bool SettingsStore::save(const QString& path, bool useGivenPath) const
+bool SettingsStore::save(const QString& path, bool useGivenPath, QString* error) const
 {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     const QString target = useGivenPath ? path : path_;
     if (target.isEmpty())
-        return false;
+        return fail(QStringLiteral("no settings file to write"));
     if (!QStringEncoder(kFileEncoding).isValid())
-        return false;
+        return fail(QStringLiteral("no code page 936 encoder"));
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        return fail(QStringLiteral("%1 is a folder").arg(target));
+    // The rename below would replace a file the user marked read-only (the folder decides,
+    // and root may write anything): the mark is honoured instead.
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return fail(QStringLiteral("%1 is read-only").arg(target));
     // QSaveFile writes beside the target and renames on commit, so the old file stays whole
     // until the new one is complete. Unbuffered: Qt 6.4's commit() overlooks a failure of
     // the final flush of buffered bytes and would put a cut-off file in place of the old one.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return fail(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
     const QByteArray bytes = serialize();
     if (file.write(bytes) != bytes.size()) {
+        const QString why = QStringLiteral("cannot write %1: %2").arg(target, file.errorString());
         file.cancelWriting();
         file.commit();
-        return false;
+        return fail(why);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    return true;
 }
 
 QString SettingsStore::read(const QString& section, const QString& key, const QString& fallback) const
@@ -166,7 +230,8 @@ bool SettingsStore::write(const QString& section, const QString& key, const QStr
 QString SettingsStore::escape(const QString& value)
 {
     QString stored = value;
-    return stored.replace(kLineEnd, kEscapedLineEnd);
+    stored.replace(kLineEnd, QStringLiteral("\n")).replace(u'\r', u'\n');
+    return stored.replace(QStringLiteral("\n"), kEscapedLineEnd);
 }
 
 QString SettingsStore::unescape(const QString& stored)

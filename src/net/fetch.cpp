@@ -2,13 +2,14 @@
 #include "net/fetch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -28,22 +29,42 @@ bool isFetchable(const QUrl& url)
                              scheme == QLatin1String("file"));
 }
 
+// The time an attempt may take: its own limit, cut to what the caller's deadline leaves.
+int attemptBudgetMs(const FetchOptions& options)
+{
+    const qint64 left = options.deadline.remainingTime(); // -1: forever
+    if (left < 0)
+        return options.attemptLimitMs;
+    return static_cast<int>(std::min<qint64>(options.attemptLimitMs, left));
+}
+
+// The reply's own buffer is kept small: Qt's network thread then stops reading the socket
+// until the sink has taken the bytes, instead of queueing an endless body in memory.
+constexpr qint64 kReplyBufferBytes = 256 * 1024;
+
 std::optional<FetchFailure> runGet(const QUrl& url, const FetchOptions& options, const Sink& sink)
 {
     if (!isFetchable(url))
         return FetchFailure::BadAddress;
+    const int budgetMs = attemptBudgetMs(options);
+    if (budgetMs <= 0)
+        return FetchFailure::TimedOut;
     // The loop first: on a thread Qt did not start it installs the event dispatcher that the
     // timers and the network reply need.
     QEventLoop loop;
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+    reply->setReadBufferSize(kReplyBufferBytes);
 
     std::optional<FetchFailure> failure;
     qint64 received = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
     QTimer idle;
     idle.setSingleShot(true);
     QTimer limit;
     limit.setSingleShot(true);
+    QTimer progress;
 
     const auto stop = [&](FetchFailure why) {
         if (!failure)
@@ -51,8 +72,11 @@ std::optional<FetchFailure> runGet(const QUrl& url, const FetchOptions& options,
         reply->abort();
     };
     const auto take = [&] {
+        // An aborted reply is closed: reading it would only warn.
+        if (failure || !reply->isOpen())
+            return;
         const QByteArray chunk = reply->readAll();
-        if (chunk.isEmpty() || failure)
+        if (chunk.isEmpty())
             return;
         received += chunk.size();
         if (received > options.maxBytes)
@@ -74,13 +98,20 @@ std::optional<FetchFailure> runGet(const QUrl& url, const FetchOptions& options,
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&idle, &QTimer::timeout, reply.get(), [&] { stop(FetchFailure::TimedOut); });
     QObject::connect(&limit, &QTimer::timeout, reply.get(), [&] { stop(FetchFailure::TimedOut); });
+    QObject::connect(&progress, &QTimer::timeout, reply.get(), [&] {
+        if (options.progress)
+            options.progress({elapsed.elapsed(), received});
+    });
 
     idle.start(options.timeoutMs);
-    limit.start(options.attemptLimitMs);
+    limit.start(budgetMs);
+    if (options.progress)
+        progress.start(options.progressIntervalMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     idle.stop();
     limit.stop();
+    progress.stop();
 
     take(); // whatever arrived together with the end
     if (failure)
@@ -118,32 +149,38 @@ std::optional<QUrl> resolveAddress(const QString& address, const QString& dataDi
     return QUrl::fromLocalFile(QDir::cleanPath(QDir(dataDirectory).absoluteFilePath(url.path())));
 }
 
+QString waitingText(const QUrl& url, const FetchProgress& progress)
+{
+    const QString source = url.host().isEmpty() ? url.fileName() : url.host();
+    const QString received = progress.receivedBytes < 1024
+                                 ? QStringLiteral("%1 字节").arg(progress.receivedBytes)
+                                 : QStringLiteral("%1 KB").arg(progress.receivedBytes / 1024);
+    return QStringLiteral("等待 %1（%2 秒，已收到 %3）")
+        .arg(source)
+        .arg(progress.elapsedMs / 1000)
+        .arg(received);
+}
+
 FetchResult fetchBody(const QUrl& url, const FetchOptions& options)
 {
     FetchResult result;
     result.failure = runGet(url, options, [&](const QByteArray& chunk) {
+        // Grown by hand: doubling could reserve twice the limit for a body just under it.
+        const qsizetype needed = result.body.size() + chunk.size();
+        if (needed > result.body.capacity())
+            result.body.reserve(
+                std::min<qint64>(std::max<qint64>(needed, result.body.capacity() * 2), options.maxBytes));
         result.body.append(chunk);
         return true;
     });
     if (result.failure)
-        result.body.clear();
+        result.body = QByteArray();
     return result;
 }
 
-std::optional<FetchFailure> fetchToFile(const QUrl& url, const QString& path, const FetchOptions& options)
+std::optional<FetchFailure> fetchToDevice(const QUrl& url, QIODevice& device, const FetchOptions& options)
 {
-    QFile file(path);
-    // NewOnly opens with O_EXCL: it fails on an existing name, links included.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        qCInfo(lcFetch) << "cannot create" << path << ":" << file.errorString();
-        return FetchFailure::LocalFile;
-    }
-    auto failure =
-        runGet(url, options, [&](const QByteArray& chunk) { return file.write(chunk) == chunk.size(); });
-    if (!file.flush() && !failure)
-        failure = FetchFailure::LocalFile;
-    file.close();
-    return failure;
+    return runGet(url, options, [&](const QByteArray& chunk) { return device.write(chunk) == chunk.size(); });
 }
 
 } // namespace kelvora::net

@@ -2,23 +2,46 @@
 // event loop so that a worker thread without a running loop can call it.
 #pragma once
 
+#include "resources/archive_file.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QIODevice>
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 namespace kelvora::net {
 
+// How long a fetch has been waiting and what it has received so far.
+struct FetchProgress {
+    qint64 elapsedMs = 0;
+    qint64 receivedBytes = 0;
+};
+using FetchProgressCallback = std::function<void(const FetchProgress&)>;
+
 struct FetchOptions {
     // An attempt ends when nothing arrives for this long: a silent server must not hold
     // start-up for ever.
-    int timeoutMs = 15'000;
+    int timeoutMs = 10'000;
     // And in any case after this long, so a server trickling bytes cannot hold it either.
-    int attemptLimitMs = 300'000;
-    // A larger answer is refused (announced length or bytes actually received).
-    qint64 maxBytes = qint64(256) * 1024 * 1024;
+    int attemptLimitMs = 30'000;
+    // A larger answer is refused (announced length or bytes actually received); no more than
+    // this is ever kept in memory.
+    qint64 maxBytes = resources::kMaxArchiveBytes;
+    // Ends the attempt too: the time left for everything the caller still has to fetch.
+    QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    // Told about once every progressIntervalMs while an attempt runs, so a waiting user sees
+    // what is being waited for.
+    FetchProgressCallback progress;
+    int progressIntervalMs = 1'000;
 };
+
+// "等待 <host>（<n> 秒，已收到 <k> KB）" (bytes below 1 KB): what a fetch of `url` is waiting for, for a
+// status line.
+QString waitingText(const QUrl& url, const FetchProgress& progress);
 
 enum class FetchFailure {
     BadAddress, // empty, malformed, or a scheme other than http, https and file
@@ -43,10 +66,10 @@ std::optional<QUrl> resolveAddress(const QString& address, const QString& dataDi
 // Fetches the whole body of `url` into memory. Blocks the calling thread.
 FetchResult fetchBody(const QUrl& url, const FetchOptions& options = {});
 
-// Fetches `url` into the file `path`, which must not exist yet: it is created exclusively,
-// so a link planted at that name in a shared folder is not followed. Returns the failure,
-// or nullopt on success; on failure the file may hold part of the answer. Blocks.
-std::optional<FetchFailure> fetchToFile(const QUrl& url, const QString& path,
-                                        const FetchOptions& options = {});
+// Fetches `url` into `device`, which must be open for writing: a file the caller created
+// privately. Returns the failure, or nullopt on success; on failure the device may hold part
+// of the answer. Blocks.
+std::optional<FetchFailure> fetchToDevice(const QUrl& url, QIODevice& device,
+                                          const FetchOptions& options = {});
 
 } // namespace kelvora::net

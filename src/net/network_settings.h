@@ -32,6 +32,10 @@ struct NetworkSettings {
     QString ownVersion = QStringLiteral(KELVORA_VERSION);
     FetchOptions fetch;
     int startDelayMs = 1000; // the pause that lets the start-up window show before the network work
+    // The update check and every attempt of the archive download together end within this
+    // long, however slowly a server answers.
+    int startupLimitMs = 30'000;
+    int retryPauseMs = 1'000; // between download attempts
 };
 
 // The settings with every value built in (data folder: resources::dataDirectory()).

@@ -2,8 +2,9 @@
 #include "net/page_archive_download.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
+#include <QTemporaryFile>
+#include <QThread>
 
 namespace kelvora::net {
 
@@ -11,20 +12,27 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDownload, "kelvora.net.download")
 
-// Reads the local copy; empty when it is missing, unreadable or larger than the limit.
-QByteArray readLocalCopy(const QString& path, qint64 maxBytes)
+// One attempt through a private temporary file; empty bytes when it failed.
+QByteArray attemptDownload(const QUrl& address, const QString& folder, const FetchOptions& fetch)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
+    // Created exclusively with owner-only access under a fresh random name; removed when
+    // `local` goes out of scope.
+    QTemporaryFile local(QDir(folder).filePath(archiveTemporaryFileTemplate()));
+    if (!local.open()) {
+        qCWarning(lcDownload) << "cannot create a temporary file in" << folder << ":" << local.errorString();
         return {};
-    return file.readAll();
+    }
+    if (fetchToDevice(address, local, fetch).has_value() || !local.flush() || !local.seek(0))
+        return {};
+    // The fetch kept the answer within maxBytes; the read is bounded all the same.
+    return local.read(fetch.maxBytes);
 }
 
 } // namespace
 
-QString archiveTemporaryFileName()
+QString archiveTemporaryFileTemplate()
 {
-    return QStringLiteral("kelvordb.dat");
+    return QStringLiteral("kelvordb-XXXXXX.dat");
 }
 
 QString archiveAttemptStatus(int attempt)
@@ -46,23 +54,31 @@ std::optional<QByteArray> downloadPageArchive(const QUrl& address, const Archive
 {
     const QString folder =
         options.temporaryDirectory.isEmpty() ? QDir::tempPath() : options.temporaryDirectory;
-    const QString localPath = QDir(folder).filePath(archiveTemporaryFileName());
-
     for (int attempt = 1; attempt <= kArchiveDownloadAttempts; ++attempt) {
+        if (attempt > 1 && options.retryPauseMs > 0) {
+            if (options.fetch.deadline.remainingTime() >= 0 &&
+                options.fetch.deadline.remainingTime() <= options.retryPauseMs)
+                break;
+            QThread::msleep(static_cast<unsigned long>(options.retryPauseMs));
+        }
+        if (options.fetch.deadline.hasExpired())
+            break;
+        const QString attemptStatus = archiveAttemptStatus(attempt);
         if (status)
-            status(archiveAttemptStatus(attempt));
-        QFile::remove(localPath);
-        const auto failure = fetchToFile(address, localPath, options.fetch);
-        QByteArray bytes;
-        if (!failure)
-            bytes = readLocalCopy(localPath, options.fetch.maxBytes);
-        QFile::remove(localPath);
+            status(attemptStatus);
+        FetchOptions fetch = options.fetch;
+        if (status) {
+            fetch.progress = [&](const FetchProgress& progress) {
+                status(attemptStatus + QStringLiteral("：") + waitingText(address, progress));
+            };
+        }
+        const QByteArray bytes = attemptDownload(address, folder, fetch);
         if (!bytes.isEmpty())
             return bytes;
         qCInfo(lcDownload) << "page archive attempt" << attempt << "gave nothing from"
                            << address.toDisplayString();
     }
-    qCWarning(lcDownload) << "page archive: all" << kArchiveDownloadAttempts << "attempts failed";
+    qCWarning(lcDownload) << "page archive: no attempt gave the archive";
     return std::nullopt;
 }
 

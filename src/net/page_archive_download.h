@@ -13,8 +13,10 @@ namespace kelvora::net {
 
 inline constexpr int kArchiveDownloadAttempts = 3;
 
-// The local copy's name inside the temporary folder.
-QString archiveTemporaryFileName();
+// The local copy's name pattern inside the temporary folder: a private, uniquely named file
+// per attempt, so two running programs never read each other's half-written copy and a file
+// someone else left under a fixed name cannot block the start.
+QString archiveTemporaryFileTemplate();
 
 // The start-up status shown before attempt 1, 2 or 3: "从服务器获取rdb", then
 // "尝试第二次获取" and "尝试第三次获取". Empty for any other number.
@@ -22,16 +24,17 @@ QString archiveAttemptStatus(int attempt);
 
 struct ArchiveDownloadOptions {
     QString temporaryDirectory; // empty: the system's temporary folder
-    FetchOptions fetch;
+    FetchOptions fetch;         // its deadline bounds all attempts together
+    int retryPauseMs = 1'000;   // between attempts, so a server that just failed gets a moment
 };
 
 // Fetches the page archive from `address` (see resolveAddress; an invalid address makes
-// every attempt fail). Before each of at most three attempts it reports the attempt's
-// status and deletes <temporary folder>/kelvordb.dat; the answer is written there, read
-// back and the file deleted again. An attempt fails on any fetch failure or on an empty
-// file. Returns the bytes of the first attempt that gave at least one byte, or nullopt
-// after three failed attempts. Blocks the calling thread (each attempt is bounded by the
-// fetch time-outs).
+// every attempt fail). Before each of at most three attempts it reports the attempt's status
+// (and, while the attempt waits, the status followed by waitingText()); the answer is written
+// to a new private file in the temporary folder, read back, and the file removed. An attempt
+// fails on any fetch failure or an empty answer. Returns the bytes of the first attempt that
+// gave at least one byte, or nullopt after three failed attempts or once options.fetch's
+// deadline has passed. Blocks the calling thread.
 std::optional<QByteArray> downloadPageArchive(const QUrl& address, const ArchiveDownloadOptions& options,
                                               const StatusCallback& status);
 

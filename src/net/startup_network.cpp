@@ -4,9 +4,18 @@
 #include "net/page_archive_download.h"
 #include "net/update_check.h"
 
+#include "resources/archive_file.h"
+
+#include <QLoggingCategory>
 #include <QThread>
 
 namespace kelvora::net {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "kelvora.net.startup")
+
+} // namespace
 
 QString contactAddress()
 {
@@ -36,11 +45,21 @@ StartupNetworkResult startupNetwork(const NetworkSettings& settings, Notifier& n
     if (settings.startDelayMs > 0)
         QThread::msleep(static_cast<unsigned long>(settings.startDelayMs));
 
+    // One deadline for all the network work: a silent or trickling server cannot hold the
+    // start-up window for longer.
+    NetworkSettings bounded = settings;
+    bounded.fetch.deadline = QDeadlineTimer(settings.startupLimitMs);
+    const QUrl updateAddress =
+        resolveAddress(settings.updateAddress, settings.dataDirectory).value_or(QUrl());
+    bounded.fetch.progress = [&](const FetchProgress& progress) {
+        notifier.setStatus(updateCheckStatus() + QStringLiteral("：") + waitingText(updateAddress, progress));
+    };
     notifier.setStatus(updateCheckStatus());
-    if (checkForUpdate(settings, notifier, openLink) == StartupDecision::Exit)
+    if (checkForUpdate(bounded, notifier, openLink) == StartupDecision::Exit)
         return result;
 
-    const ArchiveDownloadOptions options{settings.temporaryDirectory, settings.fetch};
+    bounded.fetch.progress = nullptr; // the download reports its own attempts
+    const ArchiveDownloadOptions options{settings.temporaryDirectory, bounded.fetch, settings.retryPauseMs};
     const QUrl address = resolveAddress(settings.archiveAddress, settings.dataDirectory).value_or(QUrl());
     const auto bytes =
         downloadPageArchive(address, options, [&](const QString& text) { notifier.setStatus(text); });
@@ -49,9 +68,15 @@ StartupNetworkResult startupNetwork(const NetworkSettings& settings, Notifier& n
         return result;
     }
 
-    result.pageArchive.loadFromMemory(*bytes);
-    if (result.pageArchive.count() == 0) {
-        notifier.showNotice({NoticeIcon::Error, noticeCaption(), resourceErrorText()});
+    // Refused as `kelvora-cli archive` refuses it: a damaged archive would draw pages with
+    // pieces missing as if they were fine.
+    const auto outcome = result.pageArchive.loadFromMemory(*bytes);
+    const QString refusal = resources::archiveRefusal(
+        QStringLiteral("page.rdb (%1)").arg(address.toDisplayString()), outcome, result.pageArchive.count());
+    if (!refusal.isEmpty()) {
+        qCWarning(lcStartup).noquote() << refusal;
+        notifier.showNotice(
+            {NoticeIcon::Error, noticeCaption(), resourceErrorText() + QStringLiteral("\r\n\r\n") + refusal});
         return result;
     }
     result.decision = StartupDecision::Continue;

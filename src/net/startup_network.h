@@ -30,7 +30,8 @@ struct StartupNetworkResult {
 // shows "检查更新" and runs checkForUpdate(); then downloads the page archive (its statuses
 // go to the notifier) and loads it. Returns Exit, after the notice has been shown, when the
 // update check ends the program, when all download attempts fail (download error, error
-// icon) or when the archive holds no entry (resource error, error icon); otherwise Continue
+// icon) or when the archive is not whole or holds no entry (resource error with the reason,
+// error icon; see resources::archiveRefusal); otherwise Continue
 // with the loaded archive.
 StartupNetworkResult startupNetwork(const NetworkSettings& settings, Notifier& notifier,
                                     const LinkOpener& openLink);

@@ -58,7 +58,9 @@ UpdateVerdict evaluateUpdateConfiguration(const QString& text, const QString& ow
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::MultilineOption);
     UpdateVerdict verdict;
-    auto matches = pair.globalMatch(text.toLower());
+    // Matched on the text as published: keys and the version compare without regard to case,
+    // but the link keeps its own (a download address may depend on it).
+    auto matches = pair.globalMatch(text);
     if (!matches.hasNext())
         return verdict; // NoPairs
     // Every match of this pattern has both groups; the check guards a changed pattern.
@@ -68,13 +70,13 @@ UpdateVerdict evaluateUpdateConfiguration(const QString& text, const QString& ow
     }
     while (matches.hasNext()) {
         const auto match = matches.next();
-        const QString key = match.captured(1);
+        const QString key = match.captured(1).toLower();
         const QString value = match.captured(2);
         if (key == QLatin1String("version")) {
-            verdict.version = value;
+            verdict.version = value.toLower();
         } else if (key == QLatin1String("date")) {
             verdict.date = value;
-        } else if (key == QLatin1String("link") && verdict.version != ownVersion) {
+        } else if (key == QLatin1String("link") && verdict.version != ownVersion.toLower()) {
             verdict.link = value;
             verdict.outcome = UpdateVerdict::Outcome::UpdateAvailable;
             return verdict;

@@ -32,14 +32,15 @@ struct UpdateVerdict {
     Outcome outcome = Outcome::NoPairs;
     QString version; // the last "version" value read (lower case)
     QString date;    // read and not used
-    QString link;    // the link that asks for the update (lower case)
+    QString link;    // the link that asks for the update, as published
 };
 
-// Judges a configuration text. The text is lower-cased, then every config{key=>value} is
-// read in order (both parts as short as possible, so a pair ends at the first "}" after
-// "=>"). "version" and "date" are remembered; the first "link" met while the remembered
-// version differs from `ownVersion` (also when no version came before it) asks for the
-// update. Without a "link" pair the configuration never asks for one.
+// Judges a configuration text. Every config{key=>value} is read in order, in any letter case
+// (both parts as short as possible, so a pair ends at the first "}" after "=>"). Keys and
+// versions are compared without regard to case; the link keeps its case. "version" and
+// "date" are remembered; the first "link" met while the remembered version differs from
+// `ownVersion` (also when no version came before it) asks for the update. Without a "link"
+// pair the configuration never asks for one.
 UpdateVerdict evaluateUpdateConfiguration(const QString& text, const QString& ownVersion);
 
 // The address to hand to the browser: only a well-formed http or https address with a host.

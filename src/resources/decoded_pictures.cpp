@@ -3,8 +3,6 @@
 
 #include "resources/image_loader.h"
 
-#include <QBuffer>
-#include <QImageReader>
 
 namespace kelvora::resources {
 
@@ -15,16 +13,10 @@ namespace {
 constexpr qint64 kMaxHeldBytes = 128LL * 1024 * 1024;    // file bytes kept alive
 constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024; // pixels of decoded pictures
 
+// The size the picture decodes to (large ones are scaled down), from its header alone.
 QSize headerSize(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return {};
-    return size;
+    return pictureSize(bytes);
 }
 
 } // namespace

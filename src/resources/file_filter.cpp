@@ -1,6 +1,8 @@
 // Turning "desc|pattern" filter texts into Qt dialog filters, and reading picked files.
 #include "resources/file_filter.h"
 
+#include "resources/image_loader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,12 +46,16 @@ OpenFileRequest openFileRequest(const QString& filterText, const QString& direct
 
 std::optional<QByteArray> readPictureFile(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() > kMaxPictureFileBytes)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxPictureFileBytes)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace kelvora::resources

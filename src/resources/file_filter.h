@@ -31,8 +31,10 @@ struct OpenFileRequest {
 OpenFileRequest openFileRequest(const QString& filterText = {}, const QString& directory = {},
                                 const QString& title = {});
 
-// The bytes of the picture file the user chose: nullopt when the choice was cancelled (empty
-// path) or the file cannot be read (deleted before the dialog closed, a folder, no rights).
+// The bytes of a picture file the user chose: nullopt when the choice was cancelled (empty
+// path) or the file cannot be read (deleted before the dialog closed, no rights). Only a
+// regular file of at most kMaxPictureFileBytes (image_loader.h) is read: a path may come from
+// a settings file, and must not make the program read a device or block on a pipe.
 std::optional<QByteArray> readPictureFile(const QString& path);
 
 } // namespace kelvora::resources

@@ -1,9 +1,12 @@
-// Decoding picture bytes with size limits checked before any pixel memory is allocated.
+// Decoding picture bytes within size limits checked before any pixel memory is allocated, and
+// scaling large pictures down as they are decoded.
 #include "resources/image_loader.h"
 
+#include "resources/file_filter.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
+#include <cmath>
 
 namespace kelvora::resources {
 
@@ -14,22 +17,23 @@ bool isAcceptedFormat(const QByteArray& format)
     return format == "png" || format == "jpeg" || format == "jpg" || format == "bmp";
 }
 
-// Whether a picture of this size may be decoded: a corrupt or hostile header can claim any
-// size, and decoding it would try to allocate that much.
-bool isSaneSize(QSize size)
+// Qt refuses allocations past its own limit (128 MB in Qt 6.4), which would leave a large
+// photo undecoded; the limits above are the program's, so Qt's is raised to match once.
+void allowDecodingUpToTheLimit()
 {
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxPictureSide ||
-        size.height() > kMaxPictureSide)
-        return false;
-    const int limitMb = QImageReader::allocationLimit();
-    if (limitMb <= 0)
+    static const bool raised = [] {
+        const int neededMb = static_cast<int>(kMaxDecodeBytes / (1024 * 1024));
+        const int currentMb = QImageReader::allocationLimit();
+        if (currentMb > 0 && currentMb < neededMb)
+            QImageReader::setAllocationLimit(neededMb);
         return true;
-    const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    return bytes <= qint64(limitMb) * 1024 * 1024;
+    }();
+    Q_UNUSED(raised);
 }
 
 QImage decode(QIODevice& device)
 {
+    allowDecodingUpToTheLimit();
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     // Pictures are drawn as stored, whatever their orientation tag says.
@@ -38,8 +42,13 @@ QImage decode(QIODevice& device)
         return {};
     // Every accepted format reads its size from the header; a picture whose header gives none
     // is treated as undecodable.
-    if (!isSaneSize(reader.size()))
+    const QSize stored = reader.size();
+    const QSize target = decodedSize(stored);
+    if (!target.isValid())
         return {};
+    // JPEG is scaled inside the decoder (less memory and work); the others after decoding.
+    if (target != stored)
+        reader.setScaledSize(target);
     QImage image = reader.read();
     if (image.isNull())
         return {};
@@ -47,6 +56,35 @@ QImage decode(QIODevice& device)
 }
 
 } // namespace
+
+QSize decodedSize(QSize stored)
+{
+    if (stored.width() <= 0 || stored.height() <= 0 || stored.width() > kMaxPictureSide ||
+        stored.height() > kMaxPictureSide)
+        return {};
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (pixels * 4 > kMaxDecodeBytes)
+        return {};
+    if (pixels <= kPicturePixelBudget)
+        return stored;
+    const double scale = std::sqrt(double(kPicturePixelBudget) / double(pixels));
+    return {std::max(1, int(stored.width() * scale)), std::max(1, int(stored.height() * scale))};
+}
+
+QSize pictureSize(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || !isAcceptedFormat(reader.format()))
+        return {};
+    return decodedSize(reader.size());
+}
 
 QImage loadImageFromBytes(const QByteArray& bytes)
 {
@@ -61,10 +99,7 @@ QImage loadImageFromBytes(const QByteArray& bytes)
 
 QImage loadImageFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decode(file);
+    return loadImageFromBytes(readPictureFile(path).value_or(QByteArray()));
 }
 
 } // namespace kelvora::resources

@@ -1,6 +1,9 @@
 // Checked reads of JSON fields.
 #include "screen/json_fields.h"
 
+#include "core/text_limits.h"
+#include "resources/image_loader.h"
+
 #include <cmath>
 
 namespace kelvora::screen {
@@ -18,13 +21,28 @@ QString range(int low, int high)
     return QStringLiteral(" %1..%2").arg(low).arg(high);
 }
 
+const QString kTextLimit = QStringLiteral("of at most %1 characters").arg(core::kMaxTextLength);
+
+// Base64 of the largest picture file: four characters for every three bytes.
+constexpr qsizetype kMaxPictureBase64 = (resources::kMaxPictureFileBytes + 2) / 3 * 4;
+
 } // namespace
 
 JsonFields::JsonFields(QJsonObject object, QString path) : object_(std::move(object)), path_(std::move(path)) {}
 
 QString JsonFields::name(const QString& key) const
 {
-    return path_.isEmpty() ? key : path_ + u'.' + key;
+    // A key may hold anything, line breaks included: its control characters are written as
+    // \uXXXX so that an error stays one line.
+    QString printable;
+    printable.reserve(key.size());
+    for (const QChar c : key) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            printable += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            printable += c;
+    }
+    return path_.isEmpty() ? printable : path_ + u'.' + printable;
 }
 
 void JsonFields::fail(const QString& key, const QString& why)
@@ -65,10 +83,13 @@ void JsonFields::text(const QString& key, QString& target)
 {
     if (skip(key))
         return;
-    if (!value(key).isString())
+    const QJsonValue v = value(key);
+    if (!v.isString())
         fail(key, QStringLiteral("expected a string"));
+    else if (v.toString().size() > core::kMaxTextLength)
+        fail(key, QStringLiteral("expected a string ") + kTextLimit);
     else
-        target = value(key).toString();
+        target = v.toString();
 }
 
 void JsonFields::strings(const QString& key, QStringList& target)
@@ -76,14 +97,15 @@ void JsonFields::strings(const QString& key, QStringList& target)
     if (skip(key))
         return;
     const QJsonValue v = value(key);
+    const QJsonArray array = v.toArray();
     QStringList read;
-    bool ok = v.isArray();
-    for (const QJsonValue& item : v.toArray()) {
-        ok = ok && item.isString();
-        read.append(item.toString());
+    bool ok = v.isArray() && array.size() <= kMaxEntries;
+    for (qsizetype i = 0; ok && i < array.size(); ++i) {
+        ok = array.at(i).isString() && array.at(i).toString().size() <= core::kMaxTextLength;
+        read.append(array.at(i).toString());
     }
     if (!ok)
-        fail(key, QStringLiteral("expected an array of strings"));
+        fail(key, QStringLiteral("expected an array of at most %1 strings ").arg(kMaxEntries) + kTextLimit);
     else
         target = std::move(read);
 }
@@ -93,10 +115,18 @@ void JsonFields::picture(const QString& key, QByteArray& target)
     if (skip(key))
         return;
     const QJsonValue v = value(key);
+    if (!v.isString() || v.toString().size() > kMaxPictureBase64) {
+        fail(key, QStringLiteral("expected base64 text of at most %1 bytes").arg(resources::kMaxPictureFileBytes));
+        return;
+    }
     auto decoded =
         QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!v.isString() || !decoded)
+    if (!decoded)
         fail(key, QStringLiteral("expected base64 text"));
+    // Judged from the header alone: a picture larger than the budget is scaled down when it
+    // is drawn; only one that cannot be decoded at all is refused.
+    else if (!decoded.decoded.isEmpty() && !resources::pictureSize(decoded.decoded).isValid())
+        fail(key, QStringLiteral("expected a PNG, JPEG or BMP picture that can be decoded"));
     else
         target = std::move(*decoded);
 }
@@ -120,6 +150,10 @@ void JsonFields::objects(const QString& key, QJsonArray& target)
         return;
     }
     const QJsonArray array = value(key).toArray();
+    if (array.size() > kMaxEntries) {
+        fail(key, QStringLiteral("expected an array of at most %1 entries").arg(kMaxEntries));
+        return;
+    }
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (!array.at(i).isObject()) {
             error_ = QStringLiteral("%1[%2]: expected an object").arg(name(key)).arg(i);

@@ -5,6 +5,11 @@
 // Reads run in order; the first failure is kept and the reads after it do nothing, so a
 // reader writes its reads one after another and asks error() once at the end. A missing key
 // leaves its target as it is.
+//
+// Every read is bounded, so a file costs bounded work and memory however it lies: a text
+// holds at most core::kMaxTextLength UTF-16 units, an array (or the controls object) at most
+// kMaxEntries entries, and a picture must be one the program can decode (see
+// resources::decodedSize); anything past that is refused with the field's name.
 #pragma once
 
 #include <QByteArray>
@@ -21,6 +26,8 @@ class JsonFields {
 public:
     static constexpr int kIntMin = std::numeric_limits<int>::min();
     static constexpr int kIntMax = std::numeric_limits<int>::max();
+    // Far more entries than a screen shows (a chat of a thousand messages is a hundred screens).
+    static constexpr qsizetype kMaxEntries = 1000;
 
     // `path` names the object in errors; empty for the file's root object.
     JsonFields(QJsonObject object, QString path);
@@ -43,7 +50,7 @@ public:
     void boolean(const QString& key, bool& target);
     void text(const QString& key, QString& target);
     void strings(const QString& key, QStringList& target);
-    void picture(const QString& key, QByteArray& target); // base64 text
+    void picture(const QString& key, QByteArray& target); // base64 text of a decodable picture
     void object(const QString& key, QJsonObject& target);
     // The objects of the array under `key`; an error when it is not an array of objects.
     void objects(const QString& key, QJsonArray& target);

@@ -1,6 +1,7 @@
 // Scene files: writing the page state as JSON and reading it back without trusting the file.
 #include "screen/scene_file.h"
 
+#include "resources/file_filter.h"
 #include "screen/compose.h"
 #include "screen/json_fields.h"
 #include "screen/page_module.h"
@@ -125,6 +126,10 @@ void controlsFromJson(JsonFields& r, QMap<QString, core::Control>& controls)
         return;
     }
     const QJsonObject all = r.value(key).toObject();
+    if (all.size() > JsonFields::kMaxEntries) {
+        r.fail(key, QStringLiteral("expected at most %1 controls").arg(JsonFields::kMaxEntries));
+        return;
+    }
     JsonFields byName(all, key);
     for (auto it = all.begin(); it != all.end() && !r.failed(); ++it) {
         QJsonObject fields;
@@ -159,6 +164,22 @@ void listsFromJson(JsonFields& r, const PageCatalogue& catalogue, PageDataStore&
         if (kind->read)
             r.adopt(kind->read(object, lists.get(*kind), QStringLiteral("lists")));
     }
+}
+
+// --- background pictures ---
+
+// The radio buttons whose tag is the path of a chosen background picture.
+QStringList backgroundPictureControls(const PageCatalogue& catalogue)
+{
+    QStringList names;
+    for (const PageModule* module : catalogue.modules()) {
+        if (!module->background)
+            continue;
+        const QString name = backgroundControls(module->background->family).chosenPicture;
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 // --- the whole scene ---
@@ -198,6 +219,16 @@ Scene captureScene(const Workspace& workspace)
     for (const QString& name : workspace.form.names())
         scene.controls.insert(name, workspace.form.control(name));
     scene.lists = workspace.data;
+    // A background picture is chosen by its path: the scene carries the picture itself, as it
+    // carries every other picture, and never the path.
+    for (const QString& name : backgroundPictureControls(workspace.catalogue())) {
+        const auto it = scene.controls.find(name);
+        if (it == scene.controls.end())
+            continue;
+        if (it->picture.isEmpty() && !it->tag.isEmpty())
+            it->picture = resources::readPictureFile(it->tag).value_or(QByteArray());
+        it->tag.clear();
+    }
     return scene;
 }
 
@@ -210,6 +241,12 @@ void applyScene(Workspace& workspace, const Scene& scene)
     workspace.form.clear();
     for (auto it = scene.controls.begin(); it != scene.controls.end(); ++it)
         workspace.form.setControl(it.key(), it.value());
+    // A path in a scene is never followed: a background picture is drawn from the scene's own
+    // bytes, so a scene cannot make the renderer read a local file, a device or a pipe.
+    for (const QString& name : backgroundPictureControls(workspace.catalogue())) {
+        if (workspace.form.contains(name))
+            workspace.form.setTag(name, {});
+    }
     // The scene's device wins over whatever its controls say the combo box holds.
     workspace.form.setSelectedIndex(kDeviceComboName, static_cast<int>(scene.device));
     workspace.device = scene.device;
@@ -256,6 +293,10 @@ SceneParse parseScene(const QByteArray& json, const PageCatalogue& catalogue)
 
 SceneParse readSceneFile(const QString& path, const PageCatalogue& catalogue)
 {
+    // A folder, device or pipe is refused unopened: a pipe would block, a device never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {std::nullopt, QStringLiteral("%1: not a regular file").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString())};

@@ -9,8 +9,9 @@ namespace kelvora::screen {
 inline const QString kStatusBarSection = QStringLiteral("header");
 
 // Reads the thirteen keys into `settings`. A missing key reads as empty text: 0 for numbers
-// (as does any text that is no number), false for flags (true exactly for "1"). The style
-// is not stored and stays as it is.
+// (as does any text that is no number or out of the option's range), false for flags (true
+// exactly for "1"); a text longer than core::kMaxTextLength reads as empty. The style is not
+// stored and stays as it is.
 void loadStatusBarSettings(const core::SettingsStore& store, core::StatusBarSettings& settings);
 
 // Writes the thirteen keys: numbers in decimal, flags as "1" or "0".

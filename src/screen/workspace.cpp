@@ -3,6 +3,7 @@
 
 #include "draw/canvas_bitmaps.h"
 #include "draw/emoji_markup.h"
+#include "resources/archive_file.h"
 #include "screen/page_module.h"
 
 #include <QDir>
@@ -112,14 +113,14 @@ std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error)
         return fail(fontError);
 
     const QString archivePath = data.filePath(QStringLiteral("page.rdb"));
-    if (QFileInfo::exists(archivePath)) {
-        QFile file(archivePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1: %2").arg(archivePath, file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (workspace->loadPageArchive(bytes) == resources::ResourceArchive::LoadOutcome::NotAnArchive)
-            return fail(QStringLiteral("%1 is not a page archive").arg(archivePath));
-    }
+    QString archiveError;
+    const std::optional<QByteArray> bytes = resources::readArchiveFile(archivePath, archiveError);
+    if (!bytes)
+        return fail(archiveError);
+    const auto outcome = workspace->loadPageArchive(*bytes);
+    const QString refusal = resources::archiveRefusal(archivePath, outcome, workspace->archive().count());
+    if (!refusal.isEmpty())
+        return fail(refusal);
     return workspace;
 }
 

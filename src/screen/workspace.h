@@ -129,9 +129,9 @@ struct WorkspaceSetup {
 };
 
 // A workspace over the program's installed data: fonts from <data>/fonts and the page archive
-// from <data>/page.rdb. A missing page.rdb gives an empty archive (pages then draw without
-// pictures). Returns null, with a one-line reason in `error`, when the carried fonts cannot
-// be loaded or page.rdb exists but cannot be read or is not an archive.
+// from <data>/page.rdb. Returns null, with a one-line reason in `error`, when the carried
+// fonts cannot be loaded or page.rdb is missing, unreadable, damaged or empty (the rule of
+// resources::archiveRefusal): pages drawn without their pictures would pass for real ones.
 std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error = nullptr);
 
 } // namespace kelvora::screen

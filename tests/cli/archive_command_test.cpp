@@ -49,6 +49,28 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void appendLittleEndian(QByteArray& out, quint64 value, int bytes)
+{
+    for (int k = 0; k < bytes; ++k)
+        out.append(static_cast<char>((value >> (8 * k)) & 0xFF));
+}
+
+// An archive whose index points `count` entries ("0.png", "1.png", …) at the same `blob`.
+QByteArray entriesOverOneBlob(int count, const QByteArray& blob)
+{
+    QByteArray index;
+    for (int k = 0; k < count; ++k) {
+        index += kelvora::resources::archiveNameBytes(QString::number(k) + QStringLiteral(".png"));
+        appendLittleEndian(index, 0, 8);
+        appendLittleEndian(index, static_cast<quint64>(blob.size()), 8);
+    }
+    QByteArray archive(kelvora::resources::kArchiveMagic, 16);
+    appendLittleEndian(archive, static_cast<quint64>(count), 4);
+    appendLittleEndian(archive, kelvora::resources::kArchiveHeaderSize, 8);
+    appendLittleEndian(archive, static_cast<quint64>(index.size()), 8);
+    return archive + index + blob;
+}
+
 class ArchiveCommand : public testing::Test {
 protected:
     QString path(const char* relative) const { return dir.filePath(QString::fromUtf8(relative)); }
@@ -96,6 +118,22 @@ TEST_F(ArchiveCommand, RefusesWithOneLineAndTheRightExitCode)
     writeFile(path("empty.rdb"), ArchiveWriter().toBytes());
     writeFile(path("text.rdb"), "just some text, long enough to hold a header......");
     writeFile(path("cjk/头像"), "no extension");
+    ArchiveWriter twice;
+    twice.add(QStringLiteral("fine.png"), "ok");
+    twice.add(QStringLiteral("a.png"), "first");
+    twice.add(QStringLiteral("a.png"), "second");
+    ASSERT_TRUE(twice.writeFile(path("twice.rdb")));
+    ArchiveWriter sameFile;
+    sameFile.add(QStringLiteral("fine.png"), "ok");
+    sameFile.add(QStringLiteral("d\\x.png"), "1");
+    sameFile.add(QStringLiteral("d/x.png"), "2");
+    ASSERT_TRUE(sameFile.writeFile(path("same_file.rdb")));
+    ArchiveWriter fileAndFolder;
+    fileAndFolder.add(QStringLiteral("fine.png"), "ok");
+    fileAndFolder.add(QStringLiteral("a"), "a file");
+    fileAndFolder.add(QStringLiteral("a\\b.txt"), "in a folder a");
+    ASSERT_TRUE(fileAndFolder.writeFile(path("file_and_folder.rdb")));
+    writeFile(path("shared.rdb"), entriesOverOneBlob(1000, QByteArray(4096, 'x')));
 
     const struct {
         QStringList args;
@@ -106,8 +144,9 @@ TEST_F(ArchiveCommand, RefusesWithOneLineAndTheRightExitCode)
         {{QStringLiteral("explode"), path("good.rdb")}, 2, "usage"},
         {{QStringLiteral("list")}, 2, "usage"},
         {{QStringLiteral("cat"), path("good.rdb")}, 2, "usage"},
-        {{QStringLiteral("list"), path("missing.rdb")}, 1, "cannot read"},
-        {{QStringLiteral("list"), path("cjk")}, 1, "cannot read"},
+        {{QStringLiteral("list"), path("missing.rdb")}, 1, "missing.rdb does not exist"},
+        {{QStringLiteral("list"), path("cjk")}, 1, "cjk is not a regular file"},
+        {{QStringLiteral("list"), QStringLiteral("/dev/zero")}, 1, "/dev/zero is not a regular file"},
         {{QStringLiteral("list"), path("text.rdb")}, 1, "not a resource archive"},
         {{QStringLiteral("list"), path("empty.rdb")}, 1, "holds no entry"},
         {{QStringLiteral("list"), path("damaged.rdb")}, 1, "damaged"},
@@ -117,6 +156,15 @@ TEST_F(ArchiveCommand, RefusesWithOneLineAndTheRightExitCode)
         {{QStringLiteral("unpack"), path("hostile.rdb"), path("unpacked")},
          1,
          "refusing entry ..\\..\\evil.png"},
+        // Which copy of a name is meant cannot be told: every command refuses.
+        {{QStringLiteral("cat"), path("twice.rdb"), QStringLiteral("a.png")}, 1, "two entries named a.png"},
+        {{QStringLiteral("unpack"), path("twice.rdb"), path("unpacked")}, 1, "two entries named a.png"},
+        {{QStringLiteral("unpack"), path("same_file.rdb"), path("unpacked")}, 1, "to the same file"},
+        {{QStringLiteral("unpack"), path("file_and_folder.rdb"), path("unpacked")},
+         1,
+         "a is an entry and a folder at once"},
+        // Many entries over one blob would write far more than the archive holds.
+        {{QStringLiteral("unpack"), path("shared.rdb"), path("unpacked")}, 1, "entries share bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
@@ -126,8 +174,8 @@ TEST_F(ArchiveCommand, RefusesWithOneLineAndTheRightExitCode)
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
-    // The hostile archive's harmless entry was not written either.
-    EXPECT_FALSE(QFileInfo::exists(path("unpacked/fine.png")));
+    // The refused archives' harmless entries were not written either.
+    EXPECT_FALSE(QFileInfo::exists(path("unpacked")));
     EXPECT_FALSE(QFileInfo::exists(path("cjk.rdb")));
 }
 

@@ -176,6 +176,19 @@ TEST_F(PageCommands, RefusalsExitWithOneLine)
           path("plain")},
          1,
          "输出失败"},
+        // A named settings file must be one: not missing, no folder, nothing endless.
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--config"),
+          path("missing.ini"), QStringLiteral("-o"), out},
+         1,
+         "missing.ini does not exist"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--config"),
+          dir.path(), QStringLiteral("-o"), out},
+         1,
+         "is not a regular file"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--config"),
+          QStringLiteral("/dev/zero"), QStringLiteral("-o"), out},
+         1,
+         "/dev/zero is not a regular file"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.args);

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace kelvora::core {
 namespace {
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"entries_before_first_section_ignored", "k=v\r\nx=y\r\n[s]\r\n", {{"s", {}}}},
         ParseCase{"no_section_at_all_gives_empty_store", "k=v\r\n", {}},
         ParseCase{"tabs_are_not_trimmed", "[s]\r\n\tk=v\t\r\n", {{"s", {{"\tk", "v\t"}}}}},
-        ParseCase{"bare_lf_file_is_one_line", "[s]\nk=v\n", {{"s]\nk=v", {}}}},
+        ParseCase{"bare_lf_lines_are_read", "[s]\nk=v\n", {{"s", {{"k", "v"}}}}},
+        ParseCase{"mixed_line_ends_and_inner_cr_kept",
+                  "[s]\r\na=1\nb=x\ry\r\n",
+                  {{"s", {{"a", "1"}, {"b", "x\ry"}}}}},
         ParseCase{"duplicate_sections_kept_apart",
                   "[s]\r\na=1\r\n[t]\r\n[s]\r\na=2\r\n",
                   {{"s", {{"a", "1"}}}, {"t", {}}, {"s", {{"a", "2"}}}}}),
@@ -92,6 +96,38 @@ TEST(SettingsStore, ReadsAndWritesBytesOfOtherCodePage936Programs)
     ASSERT_TRUE(store.parse(gbk));
     EXPECT_EQ(store.read("配置", "机型大小"), "3");
     EXPECT_EQ(store.serialize(), gbk);
+}
+
+// What an editor may make of config.ini is read, and the next save writes it back whole in
+// code page 936 with CR LF.
+TEST(SettingsStore, ReadsFilesInOtherEncodingsAndWritesThemBackInCodePage936)
+{
+    const QString text = QStringLiteral("[配置]\n机型大小=1\n[header]\n运营商=中国移动\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"utf8", text.toUtf8()},
+        {"utf8_bom", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"utf16_bom", QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom).encode(text)},
+        {"gbk_lf", gb18030(text)},
+    };
+    const QByteArray expected = gb18030(QString(text).replace(u'\n', QStringLiteral("\r\n")));
+    for (const auto& c : cases) {
+        SettingsStore store;
+        ASSERT_TRUE(store.parse(c.bytes)) << c.name;
+        EXPECT_EQ(store.read("配置", "机型大小"), "1") << c.name;
+        EXPECT_EQ(store.read("header", "运营商"), "中国移动") << c.name;
+        EXPECT_EQ(store.serialize(), expected) << c.name;
+    }
+}
+
+TEST(SettingsStore, EveryLineBreakInAValueIsEscaped)
+{
+    SettingsStore store;
+    ASSERT_TRUE(store.write("s", "k", "a\nb\rc\r\nd"));
+    EXPECT_EQ(store.serialize(), QByteArray("[s]\r\nk=a{\\r\\n}b{\\r\\n}c{\\r\\n}d\r\n"));
+    EXPECT_EQ(store.read("s", "k"), "a\r\nb\r\nc\r\nd");
 }
 
 TEST(SettingsStore, LineBreakInValueIsEscapedInFileAndRestoredOnRead)
@@ -164,7 +200,7 @@ TEST_F(SettingsFile, SaveAndLoadRoundTripInOrderAndSavingTwiceIsIdentical)
     EXPECT_EQ(fileBytes(path), first);
 
     SettingsStore reloaded;
-    ASSERT_TRUE(reloaded.load(path));
+    ASSERT_TRUE(reloaded.load(path).loaded());
     EXPECT_EQ(reloaded.sections(), store.sections());
     EXPECT_EQ(reloaded.read("general", "outfile"), "/tmp/导出 😀\r\nx");
     EXPECT_EQ(reloaded.path(), path);
@@ -174,12 +210,51 @@ TEST_F(SettingsFile, LoadOfMissingOrEmptyFileKeepsContent)
 {
     SettingsStore store;
     store.write("s", "k", "v");
-    EXPECT_FALSE(store.load(pathOf("missing.ini")));
+    EXPECT_EQ(store.load(pathOf("missing.ini")).status, SettingsStore::LoadStatus::Missing);
     EXPECT_EQ(store.read("s", "k"), "v");
 
     ASSERT_TRUE(writeFileBytes(pathOf("empty.ini"), {}));
-    EXPECT_FALSE(store.load(pathOf("empty.ini")));
+    EXPECT_EQ(store.load(pathOf("empty.ini")).status, SettingsStore::LoadStatus::Empty);
     EXPECT_EQ(store.read("s", "k"), "v");
+}
+
+// What is not a settings file is refused with a reason naming it, read no further than the
+// size limit, and never written over.
+TEST_F(SettingsFile, RefusesFoldersDevicesPipesAndHugeFiles)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
+    ASSERT_EQ(mkfifo(pathOf("pipe.ini").toLocal8Bit().constData(), 0600), 0);
+    const QByteArray huge = "[s]\r\nk=" + QByteArray(SettingsStore::kMaxFileBytes, 'x') + "\r\n";
+    ASSERT_TRUE(writeFileBytes(pathOf("huge.ini"), huge));
+    for (const QString& path :
+         {pathOf("folder.ini"), pathOf("pipe.ini"), pathOf("huge.ini"), QString("/dev/zero")}) {
+        SettingsStore store;
+        store.write("s", "k", "kept");
+        const auto result = store.load(path);
+        EXPECT_EQ(result.status, SettingsStore::LoadStatus::Refused) << path.toStdString();
+        EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+        EXPECT_EQ(store.read("s", "k"), "kept");
+        EXPECT_TRUE(store.path().isEmpty());
+        EXPECT_FALSE(store.save());
+    }
+    EXPECT_EQ(fileBytes(pathOf("huge.ini")), huge);
+}
+
+TEST_F(SettingsFile, SaveLeavesAReadOnlyFileAndAFolderAsTheyAreAndSaysWhy)
+{
+    const QString readOnly = pathOf("config.ini");
+    ASSERT_TRUE(writeFileBytes(readOnly, "[s]\r\nk=old\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
+    for (const QString& path : {readOnly, pathOf("folder.ini")}) {
+        SettingsStore store;
+        store.write("s", "k", "new");
+        QString error;
+        EXPECT_FALSE(store.save(path, true, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    }
+    EXPECT_EQ(fileBytes(readOnly), QByteArray("[s]\r\nk=old\r\n"));
+    EXPECT_FALSE(QFile::permissions(readOnly) & QFileDevice::WriteOwner);
 }
 
 TEST_F(SettingsFile, SaveWithoutRememberedPathFails)
@@ -236,7 +311,7 @@ TEST_F(SettingsFile, FailedWriteKeepsOldFileAndContentForTheNextSave)
     const QByteArray old("[s]\r\nk=old\r\n");
     ASSERT_TRUE(writeFileBytes(path, old));
     SettingsStore store;
-    ASSERT_TRUE(store.load(path));
+    ASSERT_TRUE(store.load(path).loaded());
     store.write("s", "k", QString(4096, u'x'));
     {
         FileSizeLimit limit(64);

@@ -41,7 +41,7 @@ TEST(NetworkSettings, BuiltInAddressesAreTheInstalledFiles)
     EXPECT_EQ(settings.archiveAddress, QStringLiteral("file:page.rdb"));
     EXPECT_EQ(settings.updateAddress, QStringLiteral("file:update.txt"));
     EXPECT_EQ(settings.ownVersion, QStringLiteral("7.6.2"));
-    EXPECT_EQ(settings.fetch.timeoutMs, 15'000);
+    EXPECT_EQ(settings.startupLimitMs, 30'000);
 }
 
 TEST(NetworkSettings, ConfigFileOverridesAddressesWithItsOwnKey)

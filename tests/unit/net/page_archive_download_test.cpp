@@ -28,10 +28,13 @@ protected:
     {
         return downloadPageArchive(address, options, [this](const QString& text) { statuses.append(text); });
     }
-    QString localCopy() const { return QDir(temp.path()).filePath(QStringLiteral("kelvordb.dat")); }
+    bool temporaryFolderIsEmpty() const
+    {
+        return QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir temp;
-    ArchiveDownloadOptions options{temp.path(), FetchOptions{2'000, 5'000, 1024 * 1024}};
+    ArchiveDownloadOptions options{temp.path(), FetchOptions{2'000, 5'000, 1024 * 1024}, 50};
     QStringList statuses;
 };
 
@@ -49,7 +52,7 @@ TEST_F(PageArchiveDownload, EmptyFirstAnswerIsRetriedFromAWorkerThread)
     EXPECT_EQ(bytes, archive);
     EXPECT_EQ(statuses, QStringList({kFirst, kSecond}));
     EXPECT_EQ(server.requestCount(), 2);
-    EXPECT_FALSE(QFile::exists(localCopy()));
+    EXPECT_TRUE(temporaryFolderIsEmpty());
 }
 
 TEST_F(PageArchiveDownload, ThreeFailedAttemptsGiveNothingAndLeaveNoFile)
@@ -66,14 +69,12 @@ TEST_F(PageArchiveDownload, ThreeFailedAttemptsGiveNothingAndLeaveNoFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         statuses.clear();
-        // A copy left by an earlier run must not pass for a download.
-        ASSERT_TRUE(test::writeFile(localCopy(), "stale bytes"));
         ScriptedHttpServer server({c.answer, c.answer, c.answer});
 
         EXPECT_EQ(download(server.url()), std::nullopt);
         EXPECT_EQ(statuses, QStringList({kFirst, kSecond, kThird}));
         EXPECT_EQ(server.requestCount(), 3);
-        EXPECT_FALSE(QFile::exists(localCopy()));
+        EXPECT_TRUE(temporaryFolderIsEmpty());
     }
 }
 
@@ -121,17 +122,67 @@ TEST(Fetch, RefusesAnswersOverTheLimitAnnouncedOrNot)
     }
 }
 
-TEST(Fetch, NeverWritesThroughAnExistingFile)
+// A silent server cannot hold start-up past the deadline of all attempts together, and the
+// status line says what is being waited for meanwhile.
+TEST_F(PageArchiveDownload, TheDeadlineEndsAllAttemptsAndTheStatusSaysWhatIsAwaited)
 {
-    QTemporaryDir temp;
-    const QString path = QDir(temp.path()).filePath(QStringLiteral("kelvordb.dat"));
-    ASSERT_TRUE(test::writeFile(path, "keep"));
-    ScriptedHttpServer server({ScriptedAnswer::ok("new")});
+    ScriptedHttpServer server({ScriptedAnswer::never(), ScriptedAnswer::never(), ScriptedAnswer::never()});
+    options.fetch.timeoutMs = 60'000;
+    options.fetch.progressIntervalMs = 100;
+    options.fetch.deadline = QDeadlineTimer(700);
 
-    EXPECT_EQ(fetchToFile(server.url(), path), FetchFailure::LocalFile);
-    QFile file(path);
+    EXPECT_EQ(download(server.url()), std::nullopt);
+    EXPECT_EQ(server.requestCount(), 1);
+    ASSERT_GE(statuses.size(), 2);
+    EXPECT_EQ(statuses.first(), kFirst);
+    EXPECT_TRUE(statuses.last().startsWith(kFirst + QStringLiteral("：等待 127.0.0.1（")))
+        << statuses.last().toStdString();
+    EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+// Files in the shared temporary folder are neither read nor touched: one left under the old
+// fixed name (by another user, or a link), or another running instance's copy.
+TEST_F(PageArchiveDownload, UsesAPrivateTemporaryFileAndLeavesOthersAlone)
+{
+    const QString stale = QDir(temp.path()).filePath(QStringLiteral("kelvordb.dat"));
+    ASSERT_TRUE(test::writeFile(stale, "someone else's"));
+    ASSERT_TRUE(QFile::link(stale, QDir(temp.path()).filePath(QStringLiteral("kelvordb-link.dat"))));
+    const QByteArray first = test::smallArchive();
+    const QByteArray second = first + QByteArray("another instance");
+    ScriptedHttpServer firstServer({ScriptedAnswer::ok(first)});
+    ScriptedHttpServer secondServer({ScriptedAnswer::ok(second)});
+
+    std::optional<QByteArray> firstBytes;
+    std::optional<QByteArray> secondBytes;
+    std::thread other([&] { secondBytes = downloadPageArchive(secondServer.url(), options, {}); });
+    firstBytes = download(firstServer.url());
+    other.join();
+
+    EXPECT_EQ(firstBytes, first);
+    EXPECT_EQ(secondBytes, second);
+    QFile file(stale);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("keep"));
+    EXPECT_EQ(file.readAll(), QByteArray("someone else's"));
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("kelvordb-link.dat"), QStringLiteral("kelvordb.dat")}));
+}
+
+// An aborted fetch ends quietly: Qt's "device not open" warning came from reading the closed
+// reply.
+TEST(Fetch, AnAbortedFetchLogsNoDeviceWarning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    ScriptedHttpServer server({{200, QByteArray(4096, 'b'), false, false}, ScriptedAnswer::never()});
+    EXPECT_EQ(fetchBody(server.url(), FetchOptions{2'000, 5'000, 1000}).failure, FetchFailure::TooLarge);
+    EXPECT_EQ(fetchBody(server.url(), FetchOptions{100, 5'000, 1000}).failure, FetchFailure::TimedOut);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 } // namespace

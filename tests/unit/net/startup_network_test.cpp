@@ -25,6 +25,7 @@ protected:
         settings.temporaryDirectory = temp.path();
         settings.startDelayMs = 0;
         settings.fetch.timeoutMs = 2'000;
+        settings.retryPauseMs = 50;
         writeData(QStringLiteral("update.txt"),
                   "config{version=>" KELVORA_VERSION "}config{link=>https://kelvora.example}");
     }
@@ -98,15 +99,31 @@ TEST_F(StartupNetwork, ThreeFailedDownloadsEndWithTheDownloadError)
     EXPECT_TRUE(archiveDownloadErrorText().contains(contactAddress()));
 }
 
-TEST_F(StartupNetwork, AnArchiveWithoutEntriesEndsWithTheResourceError)
+// An archive that is not whole ends start-up with the resource error and the reason, as
+// `kelvora-cli archive list` refuses it; the entries before the damage are not used.
+TEST_F(StartupNetwork, AnArchiveThatIsNotWholeEndsWithTheResourceErrorAndWhy)
 {
-    for (const QByteArray& bytes : {QByteArray("not an archive"), resources::ArchiveWriter().toBytes()}) {
-        SCOPED_TRACE(bytes.toStdString());
+    const QByteArray whole = test::smallArchive();
+    const struct {
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {QByteArray("not an archive"), "is not a resource archive"},
+        {resources::ArchiveWriter().toBytes(), "holds no entry"},
+        {whole.left(whole.size() - 3), "is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
         notifier.notices.clear();
-        writeData(QStringLiteral("page.rdb"), bytes);
+        writeData(QStringLiteral("page.rdb"), c.bytes);
 
         EXPECT_EQ(run().decision, StartupDecision::Exit);
-        EXPECT_EQ(notifier.notices, std::vector<Notice>({error(resourceErrorText())}));
+        ASSERT_EQ(notifier.notices.size(), 1u);
+        EXPECT_EQ(notifier.notices[0].icon, NoticeIcon::Error);
+        EXPECT_TRUE(notifier.notices[0].text.startsWith(resourceErrorText()));
+        EXPECT_TRUE(notifier.notices[0].text.contains(QLatin1String(c.says)))
+            << notifier.notices[0].text.toStdString();
+        EXPECT_TRUE(notifier.notices[0].text.contains(QLatin1String("page.rdb")));
     }
     EXPECT_EQ(resourceErrorText(),
               QStringLiteral("创建基础资源错误\r\n\r\n请把错误详细信息发送到") + contactAddress());

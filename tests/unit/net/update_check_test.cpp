@@ -28,10 +28,13 @@ TEST(EvaluateUpdateConfiguration, DecidesAsPublished)
         // A link before any version always asks.
         {"config{link=>https://kelvora.example/d}config{version=>7.6.2}", Outcome::UpdateAvailable,
          "https://kelvora.example/d"},
-        // Capitals anywhere; the link comes out lower-cased.
+        // Capitals anywhere in keys and versions; the link keeps its case, since a download
+        // address may depend on it.
         {"CONFIG{VERSION=>7.6.2}Config{Link=>HTTPS://Kelvora.example/D}", Outcome::UpToDate, ""},
-        {"CONFIG{VERSION=>7.6.3}CONFIG{LINK=>HTTPS://KELVORA.EXAMPLE/D}", Outcome::UpdateAvailable,
-         "https://kelvora.example/d"},
+        {"CONFIG{VERSION=>7.6.2-RC}config{link=>https://k.example}", Outcome::UpdateAvailable,
+         "https://k.example"},
+        {"CONFIG{VERSION=>7.6.3}CONFIG{LINK=>https://Kelvora.example/Download/Kelvora-7.6.3.ZIP}",
+         Outcome::UpdateAvailable, "https://Kelvora.example/Download/Kelvora-7.6.3.ZIP"},
         // Without a link pair nothing asks, whatever the version.
         {"config{version=>9.9.9}config{date=>2027-01-01}", Outcome::UpToDate, ""},
         {"config{other=>x}", Outcome::UpToDate, ""},
@@ -133,11 +136,12 @@ TEST_F(UpdateCheck, NewerVersionOverHttpShowsTheNoticeOpensTheLinkAndEnds)
     settings.updateAddress = server.url().toString();
 
     EXPECT_EQ(run(), StartupDecision::Exit);
-    const QString link = QStringLiteral("https://kelvora.example/download");
+    const QString link = QStringLiteral("https://Kelvora.example/Download"); // as published
     EXPECT_EQ(notifier.notices, std::vector<Notice>({warning(updateNoticeText(link))}));
     EXPECT_FALSE(updateNoticeText(link).contains(QStringLiteral("%s")));
     EXPECT_TRUE(updateNoticeText(link).contains(link + QStringLiteral("\r\n")));
-    EXPECT_EQ(opened, std::vector<QUrl>({QUrl(link)}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].path(), QStringLiteral("/Download"));
 }
 
 TEST_F(UpdateCheck, RefusedLinkIsNotOpenedButStillEnds)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace kelvora::pages {
 namespace {
@@ -36,10 +37,15 @@ TEST(WeChatPage, BackgroundFollowsTheChoiceAndAnEmptyTranscriptDrawsNothingElse)
     const QString picturePath = dir.filePath(QStringLiteral("back.png"));
     solid(30, 30, qRgb(10, 120, 90)).save(picturePath);
 
+    // A pipe would block a reader, /dev/zero never end: neither is read.
+    const QString pipePath = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(mkfifo(pipePath.toLocal8Bit().constData(), 0600), 0);
+
     struct Case {
         QString radio;
         QString tag;
         QRgb expected;
+        QByteArray picture; // a scene's own picture
     };
     const Case cases[] = {
         {wechat::kDefaultColour, {}, qRgb(235, 235, 235)},
@@ -47,12 +53,17 @@ TEST(WeChatPage, BackgroundFollowsTheChoiceAndAnEmptyTranscriptDrawsNothingElse)
         {wechat::kChosenColour, QStringLiteral("not a colour"), qRgb(235, 235, 235)},
         {wechat::kChosenPicture, picturePath, qRgb(10, 120, 90)},
         {wechat::kChosenPicture, dir.filePath(QStringLiteral("missing.png")), qRgb(255, 255, 255)},
+        {wechat::kChosenPicture, pipePath, qRgb(255, 255, 255)},
+        {wechat::kChosenPicture, QStringLiteral("/dev/zero"), qRgb(255, 255, 255)},
+        // A scene carries the picture itself, and that is what is drawn.
+        {wechat::kChosenPicture, {}, qRgb(200, 60, 30), pngOf(solid(30, 30, qRgb(200, 60, 30)))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio.toStdString() + " " + c.tag.toStdString());
         PageWorld world;
         world.form.setChecked(c.radio, true);
         world.form.setTag(c.radio, c.tag);
+        world.form.setPicture(c.radio, c.picture);
         int height = 0;
         const QImage page = render(world, screen::DeviceModel::IPhone4, 0, &height);
         EXPECT_EQ(height, 20); // the running position never moved

@@ -1,4 +1,5 @@
 // The WeChat-style lists in scene files: written and read back whole, bad fields refused.
+#include "core/text_limits.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_scene.h"
@@ -16,11 +17,12 @@ using test::chatItem;
 WeChatLists sampleLists()
 {
     WeChatLists lists;
-    lists.users = {{QByteArray("\x89PNG avatar", 11), QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
+    lists.users = {{test::pngOf(test::solid(4, 4, qRgb(20, 40, 60))), QStringLiteral("[自己]")},
+                   {{}, QStringLiteral("Kelvora")}};
     lists.items = {
         chatItem(kWeChatNotice, 1, QStringLiteral("你已添加了$name$")),
         chatItem(kWeChatVoice, 2, QStringLiteral("12"), QStringLiteral("True")),
-        chatItem(kWeChatPicture, 2, QStringLiteral("/a.png"), QStringLiteral("Null"), 0, QByteArray("\0\1\2", 3)),
+        chatItem(kWeChatPicture, 2, QStringLiteral("/a.png"), QStringLiteral("Null"), 0, test::pngOf(test::solid(6, 3, qRgb(60, 40, 20)))),
         chatItem(kWeChatTransfer, 1, QStringLiteral("1998"), QStringLiteral("Null"), 1),
     };
     return lists;
@@ -67,6 +69,14 @@ TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
         {withItemField(3, QStringLiteral("received"), 2), QStringLiteral("lists.weChatItems[3].received: expected an integer 0..1")},
         {QJsonObject{{QStringLiteral("weChatUsers"), 5}}, QStringLiteral("lists.weChatUsers: expected an array")},
         {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray{1}}}, QStringLiteral("lists.weChatItems[0]: expected an object")},
+        // Bounded work for any file: long texts, long lists and pictures that cannot be
+        // decoded are refused by name.
+        {withItemField(1, QStringLiteral("text"), QString(core::kMaxTextLength + 1, u'x')),
+         QStringLiteral("lists.weChatItems[1].text: expected a string of at most 10000 characters")},
+        {withItemField(2, QStringLiteral("picture"), QString::fromLatin1(QByteArray("not a picture").toBase64())),
+         QStringLiteral("lists.weChatItems[2].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
+        {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray::fromVariantList(QVariantList(1001, QVariantMap()))}},
+         QStringLiteral("lists.weChatItems: expected an array of at most 1000 entries")},
     };
     for (const Case& c : cases) {
         WeChatLists lists = sampleLists();

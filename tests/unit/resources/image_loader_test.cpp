@@ -4,9 +4,10 @@
 #include "picture_fixtures.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace kelvora::resources {
 namespace {
@@ -14,19 +15,6 @@ namespace {
 using kelvora::test::encodePicture;
 using kelvora::test::patternPicture;
 using kelvora::test::pngHeaderClaiming;
-
-// Sets Qt's image allocation limit for one test.
-class AllocationLimit {
-public:
-    explicit AllocationLimit(int megabytes) : saved_(QImageReader::allocationLimit())
-    {
-        QImageReader::setAllocationLimit(megabytes);
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(saved_); }
-
-private:
-    int saved_;
-};
 
 TEST(ImageLoader, LosslessFormatsKeepEveryPixel)
 {
@@ -69,28 +57,59 @@ TEST(ImageLoader, BadBytesGiveNull)
     }
 }
 
-TEST(ImageLoader, RefusesPicturesBeyondTheSideLimit)
+QImage plain(int width, int height)
 {
-    // Qt's own allocation limit off, so only the side limit stands between a header and
-    // the allocation.
-    AllocationLimit unlimited(0);
-    EXPECT_FALSE(loadImageFromBytes(encodePicture(patternPicture(kMaxPictureSide, 1), "PNG")).isNull());
-    EXPECT_TRUE(loadImageFromBytes(encodePicture(patternPicture(kMaxPictureSide + 1, 1), "PNG")).isNull());
-    EXPECT_TRUE(loadImageFromBytes(encodePicture(patternPicture(1, kMaxPictureSide + 1), "BMP")).isNull());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    return image;
 }
 
-TEST(ImageLoader, RefusesPicturesBeyondTheAllocationLimit)
+// Large pictures are scaled down within the pixel budget as they are decoded, keeping their
+// shape; only what cannot be decoded at all is refused, from its header alone.
+TEST(ImageLoader, ScalesLargePicturesDownAndRefusesOnlyTheUndecodable)
 {
-    AllocationLimit oneMegabyte(1);
-    EXPECT_FALSE(loadImageFromBytes(encodePicture(patternPicture(512, 512), "PNG")).isNull());
-    EXPECT_TRUE(loadImageFromBytes(encodePicture(patternPicture(513, 512), "PNG")).isNull());
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        QSize size; // invalid: refused
+    } cases[] = {
+        {"within the budget", encodePicture(patternPicture(2048, 2048), "PNG"), {2048, 2048}},
+        {"3000 x 3000 png", encodePicture(plain(3000, 3000), "PNG"), {2048, 2048}},
+        {"4000 x 3000 jpeg", encodePicture(plain(4000, 3000), "JPEG"), {2364, 1773}},
+        {"one long row", encodePicture(patternPicture(kMaxPictureSide, 1), "PNG"), {kMaxPictureSide, 1}},
+        {"side beyond the limit", encodePicture(patternPicture(kMaxPictureSide + 1, 1), "PNG"), {}},
+        {"side beyond the limit, bmp", encodePicture(patternPicture(1, kMaxPictureSide + 1), "BMP"), {}},
+        // An 8000 × 8000 PNG of one colour is a few dozen KB; its header says what it takes.
+        {"claims 8000 x 8000", pngHeaderClaiming(8000, 8000), {2048, 2048}},
+        {"claims 8000 x 6000", pngHeaderClaiming(8000, 6000), {2364, 1773}},
+        {"claims more than the decode memory", pngHeaderClaiming(8193, 8193), {}},
+        {"claims 20000 x 20000", pngHeaderClaiming(20000, 20000), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(pictureSize(c.bytes), c.size);
+        if (c.bytes.size() < 100)
+            continue; // a header alone: nothing to decode
+        const QImage image = loadImageFromBytes(c.bytes);
+        EXPECT_EQ(image.isNull(), !c.size.isValid());
+        if (c.size.isValid())
+            EXPECT_EQ(image.size(), c.size);
+    }
 }
 
-TEST(ImageLoader, RefusesAHugeClaimedSizeFromTheHeaderAlone)
+TEST(ImageLoader, ReadsOnlyRegularFilesWithinTheSizeLimit)
 {
-    // How quickly the refusal comes is measured by bench_toolkit.
-    EXPECT_TRUE(loadImageFromBytes(pngHeaderClaiming(20000, 20000)).isNull());
-    EXPECT_TRUE(loadImageFromBytes(pngHeaderClaiming(16000, 16000)).isNull()); // ~1 GB at 4 bytes
+    QTemporaryDir dir;
+    ASSERT_EQ(mkfifo(dir.filePath(QStringLiteral("pipe.png")).toLocal8Bit().constData(), 0600), 0);
+    // Neither opened nor read: a pipe would block, a device never end.
+    EXPECT_TRUE(loadImageFromFile(dir.filePath(QStringLiteral("pipe.png"))).isNull());
+    EXPECT_TRUE(loadImageFromFile(QStringLiteral("/dev/zero")).isNull());
+    QFile large(dir.filePath(QStringLiteral("large.png")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(encodePicture(patternPicture(4, 4), "PNG"));
+    ASSERT_TRUE(large.resize(kMaxPictureFileBytes + 1)); // a picture with trailing bytes
+    large.close();
+    EXPECT_TRUE(loadImageFromFile(large.fileName()).isNull());
 }
 
 TEST(ImageLoader, LoadsFilesByContentNotName)

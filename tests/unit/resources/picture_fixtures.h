@@ -39,11 +39,15 @@ inline QByteArray u32be(quint32 value)
 }
 
 // A PNG signature and header chunk claiming a size, with no pixel data: a few dozen bytes.
+// A PNG signature and header chunk claiming a size, then an empty data chunk (where the
+// header reading stops): a few dozen bytes.
 inline QByteArray pngHeaderClaiming(quint32 width, quint32 height)
 {
-    const QByteArray chunk =
+    const QByteArray header =
         QByteArray("IHDR") + u32be(width) + u32be(height) + QByteArray("\x08\x06\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n") + u32be(13) + chunk + u32be(crc32(chunk));
+    const QByteArray data("IDAT");
+    return QByteArray("\x89PNG\r\n\x1a\n") + u32be(13) + header + u32be(crc32(header)) + u32be(0) + data +
+           u32be(crc32(data));
 }
 
 inline QByteArray u32le(quint32 value)

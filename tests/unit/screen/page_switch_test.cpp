@@ -109,7 +109,7 @@ TEST_F(PageSwitch, LeavingAPageSavesItsSettings)
     switchPage(*ws, 5, prompter);
 
     core::SettingsStore file;
-    ASSERT_TRUE(file.load(configPath(), false));
+    ASSERT_TRUE(file.load(configPath(), false).loaded());
     EXPECT_EQ(file.read(kConfig, QStringLiteral("1背景项目")), QStringLiteral("2"));
     EXPECT_EQ(file.read(kConfig, QStringLiteral("1背景参数")), QStringLiteral("255"));
     EXPECT_EQ(file.read(kConfig, QStringLiteral("机型大小")), QStringLiteral("1"));

@@ -44,6 +44,34 @@ TEST(SceneFile, RoundTripKeepsThePageState)
     EXPECT_EQ(copy->layers.input.size(), QSize(750, 155));
 }
 
+// A background picture chosen by path travels as the picture itself; a path in a scene is
+// never followed, so a scene cannot make the renderer read a local file, device or pipe.
+TEST(SceneFile, BackgroundPictureTravelsAsItsBytesAndPathsAreNotFollowed)
+{
+    QTemporaryDir dir;
+    const QByteArray png = fixture::solidPng({6, 4}, Qt::darkCyan);
+    const QString path = dir.filePath(QStringLiteral("背景.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+    const QString chosen = backgroundControls(1).chosenPicture;
+
+    auto ws = fixture::makeWorkspace();
+    ws->form.setChecked(chosen, true);
+    ws->form.setTag(chosen, path);
+    const Scene scene = captureScene(*ws);
+    EXPECT_EQ(scene.controls.value(chosen).picture, png);
+    EXPECT_TRUE(scene.controls.value(chosen).tag.isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(sceneToJson(scene)).contains(dir.path()));
+
+    Scene handWritten = scene;
+    handWritten.controls[chosen].tag = QStringLiteral("/dev/zero");
+    auto copy = fixture::makeWorkspace();
+    applyScene(*copy, handWritten);
+    EXPECT_TRUE(copy->form.tag(chosen).isEmpty());
+    EXPECT_EQ(copy->form.picture(chosen), png);
+}
+
 TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)
 {
     Scene scene;
@@ -71,15 +99,24 @@ TEST(SceneFile, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored)
 }
 
 struct BadScene {
-    const char* json;
+    QByteArray json;
     const char* error;
 };
+
+// `count` controls written as JSON members: "c0": {}, "c1": {}, …
+QByteArray manyControls(int count)
+{
+    QByteArrayList members;
+    for (int k = 0; k < count; ++k)
+        members.append("\"c" + QByteArray::number(k) + "\": {}");
+    return members.join(',');
+}
 
 class BadSceneTest : public testing::TestWithParam<BadScene> {};
 
 TEST_P(BadSceneTest, IsRefusedNamingTheField)
 {
-    const SceneParse parsed = parseScene(QByteArray(GetParam().json), fixture::programPages());
+    const SceneParse parsed = parseScene(GetParam().json, fixture::programPages());
     EXPECT_FALSE(parsed.scene);
     EXPECT_EQ(parsed.error.toStdString(), GetParam().error);
 }
@@ -107,7 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"pageType": 5, "controls": {"编辑框1": "text"}})",
                  "controls.编辑框1: expected an object"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"items": ["x", 2]}}})",
-                 "controls.a.items: expected an array of strings"},
+                 "controls.a.items: expected an array of at most 1000 strings of at most 10000 characters"},
+        // Bounded work for any file: long texts and lists, and pictures that cannot be decoded.
+        BadScene{QByteArray(R"({"pageType": 5, "statusBar": {"carrier": ")") + QByteArray(10001, 'x') + R"("}})",
+                 "statusBar.carrier: expected a string of at most 10000 characters"},
+        BadScene{QByteArray(R"({"pageType": 5, "controls": {"a": {"items": [)") +
+                     QByteArray(R"("x",)").repeated(1000) + R"("x"]}}})",
+                 "controls.a.items: expected an array of at most 1000 strings of at most 10000 characters"},
+        BadScene{QByteArray(R"({"pageType": 5, "controls": {)") + manyControls(1001) + "}}",
+                 "controls: expected at most 1000 controls"},
+        // Found by fuzzing: a name with a line break in it would have split the message.
+        BadScene{"{\"pageType\": 5, \"controls\": {\"\n\x01x\": 1}}", "controls.\\u000a\\u0001x: expected an object"},
+        BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "bm90IGEgcGljdHVyZQ=="}}})",
+                 "controls.a.picture: expected a PNG, JPEG or BMP picture that can be decoded"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "no*base64"}}})",
                  "controls.a.picture: expected base64 text"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"selectedIndex": -2}}})",

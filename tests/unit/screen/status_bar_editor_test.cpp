@@ -3,6 +3,7 @@
 #include "core/form.h"
 #include "core/random.h"
 #include "core/settings_store.h"
+#include "core/text_limits.h"
 #include "screen/status_bar_editor.h"
 #include "screen/status_bar_settings_io.h"
 
@@ -71,6 +72,33 @@ TEST(StatusBarSettingsIo, MissingOrUnreadableValuesReadAsZeroAndFalse)
     EXPECT_FALSE(settings.bluetooth);
     EXPECT_TRUE(settings.alarm);
     EXPECT_FALSE(settings.doNotDisturb);
+}
+
+// A damaged file's values take the defaults, and the next save writes the defaults, not the
+// damage.
+TEST(StatusBarSettingsIo, OutOfRangeNumbersAndEndlessTextsReadAsDefaultsAndAreNotWrittenBack)
+{
+    core::SettingsStore store;
+    const QString endless(core::kMaxTextLength + 1, u'x');
+    store.write(kStatusBarSection, QStringLiteral("电量"), QStringLiteral("101"));
+    store.write(kStatusBarSection, QStringLiteral("信号强度"), QStringLiteral("-1"));
+    store.write(kStatusBarSection, QStringLiteral("信号模式"), QStringLiteral("6"));
+    store.write(kStatusBarSection, QStringLiteral("电池模式"), QStringLiteral("99999999999"));
+    store.write(kStatusBarSection, QStringLiteral("运营商"), endless);
+    store.write(kStatusBarSection, QStringLiteral("时间"), QStringLiteral("9:41"));
+    core::StatusBarSettings settings = everyFieldSet();
+    loadStatusBarSettings(store, settings);
+    const core::StatusBarSettings defaults;
+    EXPECT_EQ(settings.batteryLevel, defaults.batteryLevel);
+    EXPECT_EQ(settings.signalStrength, defaults.signalStrength);
+    EXPECT_EQ(settings.signalMode, defaults.signalMode);
+    EXPECT_EQ(settings.chargeMode, defaults.chargeMode);
+    EXPECT_EQ(settings.carrier, defaults.carrier);
+    EXPECT_EQ(settings.time, QStringLiteral("9:41"));
+
+    saveStatusBarSettings(store, settings);
+    EXPECT_EQ(store.read(kStatusBarSection, QStringLiteral("电量")), QString::number(defaults.batteryLevel));
+    EXPECT_EQ(store.read(kStatusBarSection, QStringLiteral("运营商")), defaults.carrier);
 }
 
 class StatusBarWindow : public testing::Test {
@@ -187,7 +215,7 @@ TEST(StatusBarPageSwitch, StoredOptionsAreLoadedElseMadeUp)
         core::StatusBarSettings settings;
         loadStatusBarAtPageSwitch(store, form, settings, random, kAtFivepast9);
         EXPECT_EQ(settings.time, QStringLiteral("21:47"));
-        EXPECT_EQ(settings.batteryLevel, 100); // through the slider
+        EXPECT_EQ(settings.batteryLevel, 0); // out of range: the default
         EXPECT_EQ(settings.style, 1);          // every run starts in the iOS 11 style
         EXPECT_EQ(form.text(kCarrier), QStringLiteral("中国联通"));
         EXPECT_EQ(form.selectedIndex(kStrength), 3);

@@ -108,15 +108,6 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(CreateWorkspace, MissingArchiveGivesAnEmptyOne)
-{
-    QString error;
-    auto ws = createWorkspace(setup(), &error);
-    ASSERT_TRUE(ws) << error.toStdString();
-    EXPECT_EQ(ws->archive().count(), 0);
-    EXPECT_NE(ws->fonts().family(1), nullptr);
-}
-
 TEST_F(CreateWorkspace, LoadsTheArchiveAndItsPictures)
 {
     writeArchive(
@@ -126,12 +117,33 @@ TEST_F(CreateWorkspace, LoadsTheArchiveAndItsPictures)
     EXPECT_EQ(ws->pictures().picture(QStringLiteral("Header\\5_2.PNG")).size(), QSize(4, 3));
 }
 
-TEST_F(CreateWorkspace, RefusesAFileThatIsNoArchive)
+// A page archive that cannot be used whole is refused with a line naming it, never drawn
+// from as if it were fine.
+TEST_F(CreateWorkspace, RefusesAMissingDamagedOrEmptyArchive)
 {
-    writeArchive("not an archive at all, but long enough to hold a header");
-    QString error;
-    EXPECT_FALSE(createWorkspace(setup(), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("page.rdb"))) << error.toStdString();
+    const QByteArray whole =
+        fixture::archiveOf({{QStringLiteral("a.png"), fixture::solidPng({4, 3}, Qt::blue)},
+                            {QStringLiteral("b.png"), fixture::solidPng({4, 3}, Qt::green)}});
+    const struct {
+        const char* name;
+        std::optional<QByteArray> bytes; // none: no page.rdb
+        const char* says;
+    } cases[] = {
+        {"missing", std::nullopt, "does not exist"},
+        {"no_archive", QByteArray("not an archive at all, but long enough to hold a header"),
+         "is not a resource archive"},
+        {"truncated", whole.left(whole.size() - 10), "is damaged"},
+        {"empty", fixture::archiveOf({}), "holds no entry"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(dir.filePath(QStringLiteral("page.rdb")));
+        if (c.bytes)
+            writeArchive(*c.bytes);
+        QString error;
+        EXPECT_FALSE(createWorkspace(setup(), &error)) << c.name;
+        EXPECT_TRUE(error.contains(QStringLiteral("page.rdb")) && error.contains(QLatin1String(c.says)))
+            << c.name << ": " << error.toStdString();
+    }
 }
 
 TEST_F(CreateWorkspace, RefusesADirectoryWithoutFonts)

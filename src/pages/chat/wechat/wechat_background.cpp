@@ -8,12 +8,16 @@
 
 namespace kelvora::pages::wechat {
 
-void drawBackground(draw::Graphics& graphics, const core::Form& form, resources::FilePictures& files, int width,
+void drawBackground(draw::Graphics& graphics, const core::Form& form, screen::RenderCaches& caches, int width,
                     int height)
 {
     const draw::RectF page = draw::makeRect(0, 0, width, height);
     if (form.checked(kChosenPicture)) {
-        draw::drawImageRect(graphics, files.picture(form.tag(kChosenPicture)), page);
+        // A scene carries the picture itself; the program's own choice is a path.
+        const QByteArray embedded = form.picture(kChosenPicture);
+        const QImage picture = embedded.isEmpty() ? caches.files.picture(form.tag(kChosenPicture))
+                                                  : caches.userPictures.picture(embedded);
+        draw::drawImageRect(graphics, picture, page);
         return;
     }
     std::uint32_t colour = kDefaultBackground;

@@ -4,7 +4,7 @@
 
 #include "core/form.h"
 #include "draw/graphics.h"
-#include "resources/file_pictures.h"
+#include "screen/render_caches.h"
 
 #include <cstdint>
 
@@ -15,8 +15,9 @@ inline constexpr std::uint32_t kDefaultBackground = 0xEBEBEB;
 
 // Fills (0, 0, width, height) as the background radio buttons choose. A chosen colour whose
 // tag is not a number draws the default colour; a chosen picture that does not load draws
-// nothing. The picture comes through `files`, which reads it again whenever the file changes.
-void drawBackground(draw::Graphics& graphics, const core::Form& form, resources::FilePictures& files, int width,
+// nothing. A picture the scene carries in the control is drawn from its bytes; else the file
+// of its path comes through the caches, which read it again whenever the file changes.
+void drawBackground(draw::Graphics& graphics, const core::Form& form, screen::RenderCaches& caches, int width,
                     int height);
 
 } // namespace kelvora::pages::wechat

@@ -251,6 +251,7 @@ void chooseBackgroundPicture(screen::Workspace& workspace, Choosers& choosers)
     const QString path =
         choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
     form.setTag(kChosenPicture, path);
+    form.setPicture(kChosenPicture, {}); // the picture of a scene gives way to the new choice
     if (path.isEmpty() || resources::loadImageFromFile(path).isNull()) {
         form.setTag(kChosenPicture, {});
         checkBackground(form, kDefaultColour);

@@ -38,7 +38,7 @@ int renderWeChatPage(draw::Graphics& graphics, const screen::PageContext& contex
         ownCaches.emplace();
     screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
 
-    wechat::drawBackground(graphics, form, caches.files, width, height);
+    wechat::drawBackground(graphics, form, caches, width, height);
     graphics.translate(0, -context.scroll);
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
 
