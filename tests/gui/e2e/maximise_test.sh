@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end under a window manager (openbox): a double click on the shell's top band maximises
-# it to the screen, a second one gives back its 800 × 600; the editor follows the window.
+# it to the screen, a second one gives back its 800 × 600; the editor follows the window; a drag
+# on the band moves it.
 # Arguments: the kelvora executable, the share/kelvora data folder.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -39,4 +40,14 @@ IFS=$'\t' read -r _ _ _ tabs_w tabs_h <<<"$(map_line "超级列表框1")"
 double_click_band
 wait_until '! maximised && [ "$(shell_size)" = 800x600 ]' 10 \
   "a second double click did not restore the shell (it is $(shell_size))"
+
+# A drag on the band still moves the window (the move starts once the mouse travels).
+IFS=$'\t' read -r _ x0 y0 _ _ <<<"$(map_line "window:Kelvora")"
+xdotool mousemove $((x0 + 500)) $((y0 + 20)) mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove_relative -- 20 10
+  sleep 0.05
+done
+xdotool mouseup 1
+wait_until '[ "$(map_line "window:Kelvora" | cut -f2)" != "$x0" ]' 10 "a drag on the top band did not move the window"
 echo "maximise end-to-end: ok"
