@@ -31,9 +31,10 @@ namespace {
 // so that the shell is up within two seconds of the start.
 constexpr int kWorkerStartPauseMs = 150;
 constexpr int kFinishedPauseMs = 150;
-// The longest the shell waits for its home page (a slow or broken web engine); the page is
-// usually drawn within a few hundred milliseconds.
-constexpr int kHomePageWaitMs = 2500;
+// The longest the shell waits for its home page once the windows are made: the page usually
+// loads within a few hundred milliseconds, but a hidden web view is sometimes held back until
+// it is shown, and start to shell stays under two seconds.
+constexpr int kHomePageWaitMs = 1000;
 
 void centreOnScreen(QWidget* window)
 {

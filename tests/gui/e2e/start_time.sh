@@ -15,13 +15,13 @@ figures=()
 for ((run = 1; run <= runs; run++)); do
   start_kelvora
   for ((i = 0; i < 300; i++)); do
-    grep -q "shell shown" kelvora.log && break
+    grep -qs "shell shown" kelvora.log && break
     kill -0 "$KELVORA_PID" 2>/dev/null || fail "kelvora ended during start-up"
     sleep 0.1
   done
   shown=$(sed -n 's/.*shell shown \([0-9]*\) ms.*/\1/p' kelvora.log)
   home=$(sed -n 's/.*home page loaded \([0-9]*\) ms.*/\1/p' kelvora.log)
-  [ -n "$shown" ] || fail "no shell within 30 s"
+  [ -n "$shown" ] || { cat kelvora.log >&2; fail "no shell within 30 s"; }
   echo "run $run: shell shown at ${shown} ms (home page loaded at ${home:-?} ms)"
   figures+=("$shown")
   kill "$KELVORA_PID"
