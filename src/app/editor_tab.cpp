@@ -1,6 +1,8 @@
 // The editor tab base.
 #include "app/editor_tab.h"
 
+#include "app/compact_tabs.h"
+
 #include <QLineEdit>
 
 namespace kelvora::app {
@@ -19,6 +21,8 @@ void EditorTab::bindControls(const QStringList& controls)
 {
     binder_.bind(this);
     binder_.require(controls);
+    // Every page's row of item kinds fits the tab's width.
+    compactTabBars(this);
 }
 
 QWidget* EditorTab::editorWindow() const

@@ -11,7 +11,7 @@ namespace kelvora::app {
 
 EditorWindows::EditorWindows(const Session& session, QWidget* mainWindow, EmojiFields emojiFields)
     : session_(session), mainWindow_(mainWindow), emojiFields_(std::move(emojiFields)),
-      statusBar_(std::make_unique<StatusBarWindow>(session.workspace, mainWindow))
+      statusBar_(std::make_unique<StatusBarWindow>(session.workspace, session.prompter, mainWindow))
 {
     connect(statusBar_.get(), &StatusBarWindow::barsChanged, this, &EditorWindows::barsChanged);
 }
@@ -64,7 +64,8 @@ void EditorWindows::insertEmoji(int target, int number)
     QLineEdit* edit = emojiFields_(target);
     if (!edit)
         return;
-    const QString tag = draw::emojiTag(draw::emojiSetName(session_.workspace.module()->pickerEmojiSet), number);
+    const QString tag =
+        draw::emojiTag(draw::emojiSetName(session_.workspace.module()->pickerEmojiSet), number);
     const bool selected = edit->hasSelectedText();
     const draw::CaretEdit result =
         draw::insertAtCaret(edit->text(), selected ? edit->selectionStart() : edit->cursorPosition(),

@@ -3,11 +3,13 @@
 
 #include "app/home_bundle.h"
 
+#include <QColor>
 #include <QDir>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <utility>
 
 namespace kelvora::app {
 
@@ -24,11 +26,30 @@ HomePage::HomePage(const QString& homeFolder, QWidget* parent)
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     channel_->registerObject(QStringLiteral("kelvora"), bridge_);
     view_->page()->setWebChannel(channel_);
+    // The page's own background: a view not yet drawn shows this, never white.
+    view_->page()->setBackgroundColor(QColor(0xF6, 0xF8, 0xFB));
+    connect(view_, &QWebEngineView::loadFinished, this, [this] {
+        if (!ready_) {
+            ready_ = true;
+            Q_EMIT ready();
+        }
+    });
+}
+
+void HomePage::preload()
+{
+    if (!address_.isValid()) {
+        ready_ = true;
+        Q_EMIT ready();
+        return;
+    }
+    preloaded_ = true;
+    view_->load(address_);
 }
 
 void HomePage::open()
 {
-    if (address_.isValid())
+    if (address_.isValid() && !std::exchange(preloaded_, false))
         view_->load(address_);
     // The page gives its first screen the keyboard; the view needs it first.
     view_->setFocus();

@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "app/editor_windows.h"
+#include "app/home_page.h"
 #include "app/main_form.h"
 #include "app/nav_bar.h"
 #include "app/shell_window.h"
@@ -30,6 +31,10 @@ namespace {
 // so that the shell is up within two seconds of the start.
 constexpr int kWorkerStartPauseMs = 150;
 constexpr int kFinishedPauseMs = 150;
+// The longest the shell waits for its home page once the windows are made: the page usually
+// loads within a few hundred milliseconds, but a hidden web view is sometimes held back until
+// it is shown, and start to shell stays under two seconds.
+constexpr int kHomePageWaitMs = 1000;
 
 void centreOnScreen(QWidget* window)
 {
@@ -124,19 +129,40 @@ void Program::workerFinished(const StartupOutcome& outcome)
     if (timingRequested())
         qInfo("kelvora: windows loaded %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
     startup_->setStatus(QStringLiteral("完成.."));
-    QTimer::singleShot(kFinishedPauseMs, this, [this] {
-        startupShadow_.reset();
-        startup_.reset();
-        prompter_.setOwner(shell_.get());
-        choosers_.setOwner(shell_.get());
-        centreOnScreen(shell_.get());
-        shellShadow_ = std::make_unique<WindowShadow>(shell_.get());
-        shell_->show();
-        shell_->click(kNavHome);
+    HomePage& home = shell_->homePage();
+    connect(&home, &HomePage::ready, this, [this] {
         if (timingRequested())
-            qInfo("kelvora: shell shown %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
-        Q_EMIT shellShown();
+            qInfo("kelvora: home page loaded %lld ms after start",
+                  static_cast<long long>(sinceStart_.elapsed()));
+        showShellWhenReady();
     });
+    QTimer::singleShot(kFinishedPauseMs, this, [this] {
+        pauseOver_ = true;
+        showShellWhenReady();
+    });
+    QTimer::singleShot(kHomePageWaitMs, this, [this] {
+        homeWaitOver_ = true;
+        showShellWhenReady();
+    });
+    home.preload();
+}
+
+void Program::showShellWhenReady()
+{
+    if (shellShowing_ || !pauseOver_ || !(shell_->homePage().isReady() || homeWaitOver_))
+        return;
+    shellShowing_ = true;
+    startupShadow_.reset();
+    startup_.reset();
+    prompter_.setOwner(shell_.get());
+    choosers_.setOwner(shell_.get());
+    centreOnScreen(shell_.get());
+    shellShadow_ = std::make_unique<WindowShadow>(shell_.get());
+    shell_->click(kNavHome);
+    shell_->show();
+    if (timingRequested())
+        qInfo("kelvora: shell shown %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
+    Q_EMIT shellShown();
 }
 
 void Program::openShell(const QString& homeFolder)

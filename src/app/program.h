@@ -44,6 +44,9 @@ Q_SIGNALS:
 private:
     void workerFinished(const StartupOutcome& outcome);
     void openShell(const QString& homeFolder);
+    // Shows the shell once the start-up window was seen and the home page is drawn (or took
+    // too long): the user never meets a blank page.
+    void showShellWhenReady();
     void end(bool save);
 
     QElapsedTimer sinceStart_;
@@ -57,6 +60,9 @@ private:
     std::unique_ptr<QThread> worker_;
     std::unique_ptr<ShellWindow> shell_;
     std::unique_ptr<WindowShadow> shellShadow_;
+    bool pauseOver_ = false;
+    bool homeWaitOver_ = false;
+    bool shellShowing_ = false;
 };
 
 } // namespace kelvora::app

@@ -193,28 +193,37 @@ void ShellWindow::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    // The top band moves the window: by the window manager when there is one, else by hand.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    pressedOnBand_ = true;
+    pressPosition_ = event->globalPosition().toPoint();
 }
 
 void ShellWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint position = event->globalPosition().toPoint();
+    if (pressedOnBand_ &&
+        (position - pressPosition_).manhattanLength() >= QApplication::startDragDistance()) {
+        pressedOnBand_ = false;
+        // The top band moves the window: by the window manager when there is one, else by hand.
+        if (!windowHandle() || !windowHandle()->startSystemMove()) {
+            dragging_ = true;
+            dragOffset_ = pressPosition_ - frameGeometry().topLeft();
+        }
+    }
     if (dragging_)
-        move(event->globalPosition().toPoint() - dragOffset_);
+        move(position - dragOffset_);
     QWidget::mouseMoveEvent(event);
 }
 
 void ShellWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    pressedOnBand_ = false;
     dragging_ = false;
     QWidget::mouseReleaseEvent(event);
 }
 
 void ShellWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    pressedOnBand_ = false;
     if (event->position().y() < kTopBand)
         isMaximized() ? showNormal() : showMaximized();
 }

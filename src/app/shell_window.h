@@ -69,7 +69,12 @@ private:
     QWidget* minimise_ = nullptr;
     QWidget* version_ = nullptr;
     QWidget* grip_ = nullptr;
+    // A press on the top band becomes a move only once the mouse travels: a move started at
+    // the press would let the window manager take the pointer, and the second click of a
+    // double click (maximise) would never reach the window.
+    bool pressedOnBand_ = false;
     bool dragging_ = false;
+    QPoint pressPosition_;
     QPoint dragOffset_;
 };
 

@@ -4,6 +4,7 @@
 // change nothing.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -17,5 +18,15 @@ std::optional<QString> checkAmount(const QString& text, const QString& field);
 std::optional<QString> checkTime(const QString& text, const QString& field);
 // Text that is not only spaces (empty text is the editors' own "nothing filled" case).
 std::optional<QString> checkNotBlank(const QString& text, const QString& field);
+
+// A picture the user chose to be drawn as `field` (an avatar): PNG, JPEG or BMP that decodes,
+// and whole. A file cut short (an interrupted copy or download) would otherwise be drawn with
+// its missing part grey, or not at all.
+std::optional<QString> checkPicture(const QByteArray& bytes, const QString& field);
+
+// Whether picture bytes hold their whole picture: a JPEG reaches its end marker, a PNG its end
+// chunk, a BMP its last pixel row. Bytes of another format count as whole (their decoder
+// decides).
+bool isWholePicture(const QByteArray& bytes);
 
 } // namespace kelvora::editor

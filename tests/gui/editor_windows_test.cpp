@@ -1,8 +1,9 @@
 // The editor's own windows: owned by the shell, closed by Escape; input that would draw
-// nonsense is refused with one message naming the field; the home page's exit asks as the
+// nonsense (in the tab, the item editor, the status bar's time) is refused with one message
+// naming the field; the home page's exit asks as the
 // close button does.
-#include "pages/chat/wechat/wechat_lists.h"
 #include "gui_fixture.h"
+#include "pages/chat/wechat/wechat_lists.h"
 
 #include "app/editor_windows.h"
 #include "app/home_page.h"
@@ -12,7 +13,9 @@
 #include "app/tabs/wechat/wechat_tab.h"
 #include "app/tabs/wechat/wechat_user_editor_window.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "screen/status_bar_editor.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -86,6 +89,33 @@ TEST_F(EditorWindowsTest, NonsenseInputIsRefusedWithOneMessageNamingTheField)
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("1 到 60")));
     EXPECT_EQ(tab().itemEditor(), editor);
+}
+
+TEST_F(EditorWindowsTest, AStatusBarTimeThatIsNoTimeIsNeverDrawnAndSaidOnce)
+{
+    app::StatusBarWindow& bars = shell->mainForm().windows().statusBar();
+    shell->mainForm().windows().showStatusBar();
+    widget<QCheckBox>(screen::window5::kCustomTime, &bars)->setChecked(true);
+    auto* hour = widget<QLineEdit>(screen::window5::kHour, &bars);
+    auto* minute = widget<QLineEdit>(screen::window5::kMinute, &bars);
+    hour->setText(QStringLiteral("10"));
+    minute->setText(QStringLiteral("25"));
+    ASSERT_EQ(workspace->statusBar.time, QStringLiteral("10:25"));
+    for (const auto& [box, typed] :
+         {std::pair{hour, QStringLiteral("-1")}, std::pair{minute, QStringLiteral("7x")}}) {
+        SCOPED_TRACE(typed.toStdString());
+        prompter.messages.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        EXPECT_EQ(workspace->statusBar.time, QStringLiteral("10:25")) << "drawn while typed";
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("时间")));
+        EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("0 到 23")));
+        EXPECT_EQ(hour->text() + u':' + minute->text(), QStringLiteral("10:25")) << "the kept time is shown";
+        EXPECT_EQ(workspace->statusBar.time, QStringLiteral("10:25"));
+    }
 }
 
 TEST_F(EditorWindowsTest, TheHomePagesExitAsksAndSavesLikeTheCloseButton)

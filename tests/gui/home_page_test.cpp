@@ -105,4 +105,29 @@ TEST_F(HomePageTest, ClickingAScreenOnThePageSwitchesToIt)
     EXPECT_TRUE(shell->mainForm().isVisible());
 }
 
+// The shell is shown only once its home page is loaded: the page loads while the window is
+// still hidden, and showing it then does not load it again (which would blank it).
+TEST_F(HomePageTest, APreloadedPageIsReadyBeforeItIsShownAndNotLoadedAgain)
+{
+    app::HomePage page(folder.filePath(QStringLiteral("home")));
+    page.resize(755, 560);
+    QSignalSpy ready(&page, &app::HomePage::ready);
+    QSignalSpy started(page.view().page(), &QWebEnginePage::loadStarted);
+    page.preload();
+    ASSERT_TRUE(ready.wait(20000));
+    EXPECT_TRUE(page.isReady());
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(page.view().page()->backgroundColor(), QColor(0xF6, 0xF8, 0xFB))
+        << "never white before it draws";
+
+    page.show();
+    page.open(); // the shell opening on its home page
+    QTest::qWait(200);
+    EXPECT_EQ(started.count(), 1);
+    page.open(); // coming back to it later loads it afresh
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 20000);
+    EXPECT_EQ(ready.count(), 1);
+}
+
 } // namespace kelvora::test

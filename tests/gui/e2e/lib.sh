@@ -11,8 +11,18 @@ e2e_begin() {
   KELVORA=$(realpath "$1")
   SHARE=$(realpath "$2")
   work=$(mktemp -d)
-  trap 'kill "${KELVORA_PID:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap e2e_end EXIT
   cd "$work"
+}
+
+# Ends what the test started (only those: an unset id must never become "kill 0", which
+# would signal the whole process group) and removes the work folder.
+e2e_end() {
+  local pid
+  for pid in ${KELVORA_PID:-} ${WM_PID:-}; do
+    kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
 }
 
 # Starts kelvora in the current folder (its config.ini is read from there).
@@ -29,7 +39,6 @@ fail() {
   echo "FAIL: $*" >&2
   [ -f kelvora.log ] && grep -E "^kelvora|error|Error" kelvora.log | tail -n 20 >&2
   import -window root "$PWD/failure.png" 2>/dev/null && echo "screen at failure: $PWD/failure.png" >&2
-  kill "$KELVORA_PID" 2>/dev/null || true
   exit 1
 }
 
@@ -89,4 +98,50 @@ choose_first_screen() {
     [ -n "$(map_line "按钮2")" ] && return 0
   done
   fail "the home page did not open the WeChat editor"
+}
+
+# Starts openbox on the test's display and waits until it manages windows (it announces
+# itself on the root window), so stacking and maximising are the window manager's.
+start_window_manager() {
+  openbox --config-file /dev/null >openbox.log 2>&1 &
+  WM_PID=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# The X id of the visible top-level window titled $1 (exact), waiting up to 20 s.
+window_id() {
+  local i id
+  for ((i = 0; i < 200; i++)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled $1"
+}
+
+# The window's place in the window manager's stacking order, 0 at the bottom.
+stacking_index() {
+  local want list i=0 id
+  want=$(printf '0x%x' "$1")
+  list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  for id in $list; do
+    [ "$(printf '0x%x' "$id")" = "$want" ] && { echo "$i"; return 0; }
+    i=$((i + 1))
+  done
+  echo -1
+}
+
+# Waits up to $2 seconds (default 10) until the command $1 succeeds; fails with $3.
+wait_until() {
+  local condition="$1" limit="${2:-10}" message="${3:-$1}" i
+  for ((i = 0; i < limit * 10; i++)); do
+    eval "$condition" && return 0
+    sleep 0.1
+  done
+  fail "$message"
 }

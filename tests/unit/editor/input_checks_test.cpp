@@ -2,6 +2,10 @@
 // allowed values.
 #include "editor/input_checks.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace kelvora::editor {
@@ -39,6 +43,59 @@ TEST(InputChecks, TheMessageNamesTheFieldAndTheRange)
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->contains(QStringLiteral("语音长度")));
     EXPECT_TRUE(message->contains(QStringLiteral("1 到 60")));
+}
+
+// A small photo-like picture in `format`; a progressive JPEG is stored in several scans.
+QByteArray encoded(const char* format, bool progressive = false)
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 120, 90);
+    gradient.setColorAt(0, QColor(30, 90, 160));
+    gradient.setColorAt(1, QColor(240, 200, 80));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+TEST(InputChecks, APictureCutShortIsRefusedAWholeOneTaken)
+{
+    const std::pair<const char*, bool> formats[] = {
+        {"JPG", false}, {"JPG", true}, {"PNG", false}, {"BMP", false}};
+    for (const auto& [format, progressive] : formats) {
+        SCOPED_TRACE(std::string(format) + (progressive ? " progressive" : ""));
+        const QByteArray whole = encoded(format, progressive);
+        ASSERT_FALSE(whole.isEmpty());
+        EXPECT_TRUE(isWholePicture(whole));
+        EXPECT_EQ(checkPicture(whole, QStringLiteral("头像")), std::nullopt);
+        // Qt decodes a cut JPEG or BMP without an error, the rest grey or black.
+        for (const qsizetype kept : {whole.size() * 3 / 4, whole.size() / 2, qsizetype(40)}) {
+            const QByteArray cut = whole.left(kept);
+            EXPECT_FALSE(isWholePicture(cut)) << kept;
+            const auto message = checkPicture(cut, QStringLiteral("头像"));
+            ASSERT_TRUE(message) << kept;
+            EXPECT_TRUE(message->contains(QStringLiteral("头像")));
+            EXPECT_TRUE(message->contains(QStringLiteral("不完整")));
+        }
+    }
+    // Phones append data after a JPEG's end (a motion photo's video): the picture is whole.
+    EXPECT_TRUE(isWholePicture(encoded("JPG") + QByteArray(5000, '\x42')));
+}
+
+TEST(InputChecks, WhatIsNoPictureIsRefusedNamingTheField)
+{
+    for (const QByteArray& bytes : {QByteArray("hello, no picture"), QByteArray("GIF89a\x01\x00\x01\x00")}) {
+        const auto message = checkPicture(bytes, QStringLiteral("头像"));
+        ASSERT_TRUE(message);
+        EXPECT_TRUE(message->contains(QStringLiteral("头像")));
+        EXPECT_TRUE(message->contains(QStringLiteral("PNG、JPEG 或 BMP")));
+    }
 }
 
 } // namespace

@@ -134,11 +134,11 @@ TEST_F(WeChatUsers, RandomAndImportedAvatarsAreSavedToTheSelectedUser)
     solid(5, 5, qRgb(1, 1, 1)).save(path);
     ScriptedChoosers choosers;
     choosers.files = {path, QString()};
-    importWeChatAvatar(*workspace_, choosers);
+    importWeChatAvatar(*workspace_, choosers, prompter_);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(lists().users[1].avatar, file.readAll());
-    importWeChatAvatar(*workspace_, choosers); // cancelled: the avatar stays
+    importWeChatAvatar(*workspace_, choosers, prompter_); // cancelled: the avatar stays
     EXPECT_EQ(lists().users[1].avatar, form().picture(kUserIcon));
 }
 

@@ -77,7 +77,7 @@ void WeChatTab::connectHandlers()
     onButton(kUserNameEmoji, [this] { Q_EMIT emojiRequested(2); });
     onButton(kPacketNoticeEmoji, [this] { Q_EMIT emojiRequested(4); });
 
-    onComposingButton(kImportAvatar, [=] { pages::importWeChatAvatar(*workspace, *choosers); });
+    onComposingButton(kImportAvatar, [=] { pages::importWeChatAvatar(*workspace, *choosers, *prompter); });
     onComposingButton(kRandomAvatar, [=] { pages::randomWeChatAvatar(*workspace); });
     onButton(kAddUser, [=, this] {
         if (pages::mayAddWeChatUser(*workspace, *prompter))

@@ -19,7 +19,8 @@ WeChatUserEditorWindow::WeChatUserEditorWindow(const Session& session, QWidget* 
     binder_.require(kControls);
     resize(209, 183);
 
-    binder_.onClicked(kImport, this, [this] { pages::importNewUserAvatar(form_, session_.choosers); });
+    binder_.onClicked(kImport, this,
+                      [this] { pages::importNewUserAvatar(form_, session_.choosers, session_.prompter); });
     binder_.onClicked(kRandom, this, [this] { pages::randomNewUserAvatar(form_, session_.workspace); });
     binder_.onClicked(kNameEmoji, this, [this] { Q_EMIT emojiRequested(3); });
     binder_.onClicked(kConfirm, this, [this] { confirm(); });

@@ -1,11 +1,12 @@
 // The WeChat-style chat's participant list and user editor.
 #include "pages/chat/wechat/wechat_users.h"
 
+#include "editor/input_checks.h"
 #include "editor/sample_data.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "screen/compose.h"
 
 namespace kelvora::pages {
@@ -34,11 +35,22 @@ bool isGroupChat(const core::Form& form)
     return form.checked(kGroupChat);
 }
 
-// The picture of an open-file dialog for pictures; nullopt when cancelled or unreadable.
-std::optional<QByteArray> importPicture(Choosers& choosers)
+const QString kAvatarField = QStringLiteral("头像");
+
+// The picture of an open-file dialog for pictures; nullopt when cancelled or unreadable, and
+// after saying so when it cannot be drawn as an avatar.
+std::optional<QByteArray> importAvatar(Choosers& choosers, core::Prompter& prompter)
 {
-    const QString path = choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    return resources::readPictureFile(path);
+    const QString path =
+        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
+    auto picture = resources::readPictureFile(path);
+    if (!picture)
+        return std::nullopt;
+    if (const auto refusal = editor::checkPicture(*picture, kAvatarField)) {
+        prompter.warn(*refusal);
+        return std::nullopt;
+    }
+    return picture;
 }
 
 } // namespace
@@ -76,9 +88,9 @@ void saveSelectedWeChatUser(screen::Workspace& workspace)
     screen::compose(workspace, screen::ComposeMode::All);
 }
 
-void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers)
+void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importPicture(choosers))
+    if (const auto picture = importAvatar(choosers, prompter))
         workspace.form.setPicture(kUserIcon, *picture);
     saveSelectedWeChatUser(workspace);
 }
@@ -146,9 +158,9 @@ void openWeChatUserEditor(core::Form& userEditor, screen::Workspace& workspace)
     userEditor.setText(user_editor::kName, kNewUserName);
 }
 
-void importNewUserAvatar(core::Form& userEditor, Choosers& choosers)
+void importNewUserAvatar(core::Form& userEditor, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importPicture(choosers))
+    if (const auto picture = importAvatar(choosers, prompter))
         userEditor.setPicture(user_editor::kIcon, *picture);
 }
 

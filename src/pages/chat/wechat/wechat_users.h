@@ -19,8 +19,9 @@ void showSelectedWeChatUser(screen::Workspace& workspace);
 // chat header. Recomposes.
 void saveSelectedWeChatUser(screen::Workspace& workspace);
 
-// "导入": a picture file into "Icon_1", then the user is saved.
-void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers);
+// "导入": a picture file into "Icon_1", then the user is saved. A picture that cannot be drawn
+// (no picture, undecodable, cut short) is refused with a message; the avatar stays.
+void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter);
 // "随机": a random avatar of the archive into "Icon_1", then the user is saved.
 void randomWeChatAvatar(screen::Workspace& workspace);
 
@@ -40,7 +41,7 @@ void removeAllWeChatItems(screen::Workspace& workspace, core::Prompter& prompter
 // Opening puts a random avatar into "SetItme_Icon_1" and "Tamsenio" into its name box.
 void openWeChatUserEditor(core::Form& userEditor, screen::Workspace& workspace);
 // Its "导入" and "随机".
-void importNewUserAvatar(core::Form& userEditor, Choosers& choosers);
+void importNewUserAvatar(core::Form& userEditor, Choosers& choosers, core::Prompter& prompter);
 void randomNewUserAvatar(core::Form& userEditor, screen::Workspace& workspace);
 // Its "确认": the user is appended to the participants and to "列表框1"; the window closes.
 void confirmWeChatUserEditor(const core::Form& userEditor, screen::Workspace& workspace);

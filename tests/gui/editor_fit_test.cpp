@@ -1,0 +1,113 @@
+// The editor fits the shell: at the shell's own size (800 × 600) no control of an editor tab
+// is clipped or pushed outside what the tab shows, and a larger window gives the extra room
+// to the editor's list views, not only to the preview.
+#include "gui_fixture.h"
+
+#include "app/form_binder.h"
+#include "app/main_form.h"
+#include "app/preview_box.h"
+#include "app/tabs/wechat/wechat_tab.h"
+#include "pages/chat/wechat/wechat_controls.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace kelvora::test {
+
+using namespace pages::wechat;
+
+namespace {
+
+// What is wrong with how `widget` shows inside `view` (the part of the tab on screen): cut
+// by its parent or the view, or smaller than it needs.
+QStringList placementFaults(const QWidget* widget, const QWidget* view)
+{
+    QStringList faults;
+    const QString name = widget->objectName();
+    const QRect inParent = widget->geometry();
+    if (widget->parentWidget() && !widget->parentWidget()->rect().contains(inParent))
+        faults << QStringLiteral("%1 lies outside its parent").arg(name);
+    const QRect onView(widget->mapTo(view, QPoint(0, 0)), widget->size());
+    if (!view->rect().contains(onView))
+        faults << QStringLiteral("%1 is cut by the tab's edge").arg(name);
+    // Controls get at least their minimum size; a push button its text with the style's margins
+    // (its size hint asks for a width of 80 whatever the text).
+    QSize needed = widget->minimumSizeHint();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        needed.setWidth(std::min(button->sizeHint().width(),
+                                 button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin));
+    }
+    if (widget->width() < needed.width() || widget->height() < needed.height())
+        faults << QStringLiteral("%1 is %2 × %3, needs %4 × %5")
+                      .arg(name)
+                      .arg(widget->width())
+                      .arg(widget->height())
+                      .arg(needed.width())
+                      .arg(needed.height());
+    return faults;
+}
+
+} // namespace
+
+class EditorFitTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        choosePage(1);
+        ASSERT_EQ(workspace->pageType, 1);
+    }
+    app::WeChatTab& tab() { return *qobject_cast<app::WeChatTab*>(shell->mainForm().tab(0)); }
+    // The part of the tab the user sees: the viewport of its scroll area.
+    QWidget* view() { return tab().parentWidget(); }
+};
+
+TEST_F(EditorFitTest, NoControlOfTheWeChatTabIsClippedAtTheShellsSize)
+{
+    ASSERT_EQ(shell->size(), QSize(800, 600));
+    auto* kinds = widget<QTabWidget>(kTabs);
+    ASSERT_NE(kinds, nullptr);
+    QStringList faults;
+    // Each page of "选择夹2" in turn: only the current page's controls are shown.
+    for (int page = 0; page < kinds->count(); ++page) {
+        kinds->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (const QWidget* control : tab().findChildren<QWidget*>()) {
+            if (app::isBindableName(control->objectName()) && control->isVisibleTo(&tab()))
+                faults << placementFaults(control, view());
+        }
+    }
+    // Every kind's tab is on the bar, none behind scroll buttons.
+    const QTabBar* bar = kinds->tabBar();
+    for (int index = 0; index < bar->count(); ++index) {
+        if (!bar->rect().contains(bar->tabRect(index)))
+            faults << QStringLiteral("the tab %1 of %2 is cut").arg(bar->tabText(index), kTabs);
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+TEST_F(EditorFitTest, ALargerWindowGivesTheListsTheRoom)
+{
+    auto* items = widget<QTreeWidget>(kItemList);
+    auto* users = widget<QWidget>(kUserList);
+    ASSERT_TRUE(items && users);
+    const QSize itemsBefore = items->size();
+    const QSize usersBefore = users->size();
+    const QSize previewBefore = shell->mainForm().preview().size();
+    shell->resize(1280, 960);
+    QCoreApplication::processEvents();
+    EXPECT_GT(items->height(), itemsBefore.height() + 200);
+    EXPECT_GT(items->width(), itemsBefore.width() + 100);
+    EXPECT_GT(users->width(), usersBefore.width());
+    EXPECT_GE(users->height(), usersBefore.height());
+    EXPECT_GT(shell->mainForm().preview().height(), previewBefore.height());
+}
+
+} // namespace kelvora::test
