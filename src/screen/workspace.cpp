@@ -20,11 +20,20 @@ Layers makeLayers(const LayerSizes& sizes)
     return {make(sizes.bars), make(sizes.page), make(sizes.input)};
 }
 
+std::shared_ptr<const PageArchive> makePageArchive(const QByteArray& bytes,
+                                                   resources::ResourceArchive::LoadOutcome* outcome)
+{
+    auto made = std::make_shared<PageArchive>();
+    const auto loaded = made->archive.loadFromMemory(bytes);
+    if (outcome)
+        *outcome = loaded;
+    made->emoji = draw::EmojiSets::load(made->pictures);
+    return made;
+}
+
 Workspace::Workspace(PageCatalogue catalogue, std::unique_ptr<core::Clock> clock, std::uint64_t seed)
     : random(seed), catalogue_(std::move(catalogue)), clock_(std::move(clock)),
-      archive_(std::make_unique<resources::ResourceArchive>()),
-      pictures_(std::make_unique<resources::PictureCache>(*archive_)),
-      emoji_(std::make_unique<draw::EmojiSets>(draw::EmojiSets::load(*pictures_)))
+      pageArchive_(makePageArchive({}))
 {
     addMissingPageData();
 }
@@ -39,12 +48,10 @@ Workspace::~Workspace() = default;
 
 resources::ResourceArchive::LoadOutcome Workspace::loadPageArchive(const QByteArray& bytes)
 {
-    // The cache and the emoji sets hold pictures of the old archive: drop them first.
-    emoji_.reset();
-    pictures_.reset();
-    const auto outcome = archive_->loadFromMemory(bytes);
-    pictures_ = std::make_unique<resources::PictureCache>(*archive_);
-    emoji_ = std::make_unique<draw::EmojiSets>(draw::EmojiSets::load(*pictures_));
+    // A fresh archive with its own cache: pictures decoded from the old one are dropped with
+    // it (unless another workspace still shares it).
+    resources::ResourceArchive::LoadOutcome outcome{};
+    pageArchive_ = makePageArchive(bytes, &outcome);
     return outcome;
 }
 
@@ -58,11 +65,11 @@ PageContext Workspace::context()
         .form = form,
         .data = data,
         .statusBar = statusBar,
-        .archive = *archive_,
-        .pictures = *pictures_,
+        .archive = pageArchive_->archive,
+        .pictures = pageArchive_->pictures,
         .fonts = fonts_,
         .random = random,
-        .emoji = emoji_.get(),
+        .emoji = &pageArchive_->emoji,
         .scroll = form.value(kScrollBarName),
         .caches = caches_.get(),
     };
@@ -97,29 +104,43 @@ void prepareWallpaper(Workspace& workspace, const QImage& picture)
                                                  workspace.layerSizes.bars, workspace.layerSizes.page);
 }
 
-std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error)
+std::shared_ptr<const PageArchive> loadInstalledPageArchive(const QString& dataDirectory, QString* error)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
         return nullptr;
     };
-    auto workspace = std::make_unique<Workspace>(std::move(setup.catalogue), std::move(setup.clock), setup.seed);
-    const QDir data(setup.dataDirectory);
+    const QString archivePath = QDir(dataDirectory).filePath(QStringLiteral("page.rdb"));
+    if (!QFileInfo::exists(archivePath))
+        return makePageArchive({});
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(archivePath, file.errorString()));
+    resources::ResourceArchive::LoadOutcome outcome{};
+    auto archive = makePageArchive(file.readAll(), &outcome);
+    if (outcome == resources::ResourceArchive::LoadOutcome::NotAnArchive)
+        return fail(QStringLiteral("%1 is not a page archive").arg(archivePath));
+    return archive;
+}
 
-    QString fontError;
-    if (!workspace->fonts().loadCarriedFonts(data.filePath(QStringLiteral("fonts")), &fontError))
-        return fail(fontError);
-
-    const QString archivePath = data.filePath(QStringLiteral("page.rdb"));
-    if (QFileInfo::exists(archivePath)) {
-        QFile file(archivePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1: %2").arg(archivePath, file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (workspace->loadPageArchive(bytes) == resources::ResourceArchive::LoadOutcome::NotAnArchive)
-            return fail(QStringLiteral("%1 is not a page archive").arg(archivePath));
+std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error)
+{
+    auto workspace =
+        std::make_unique<Workspace>(std::move(setup.catalogue), std::move(setup.clock), setup.seed);
+    if (setup.fonts) {
+        workspace->fonts() = *setup.fonts;
+    } else {
+        const QString fontsDirectory = QDir(setup.dataDirectory).filePath(QStringLiteral("fonts"));
+        if (!workspace->fonts().loadCarriedFonts(fontsDirectory, error))
+            return nullptr;
     }
+    std::shared_ptr<const PageArchive> archive = setup.pageArchive
+                                                     ? std::move(setup.pageArchive)
+                                                     : loadInstalledPageArchive(setup.dataDirectory, error);
+    if (!archive)
+        return nullptr;
+    workspace->sharePageArchive(std::move(archive));
     return workspace;
 }
 
