@@ -1,4 +1,6 @@
-// bench: medians of composing, exporting, clearing and encoding one page, as one JSON object.
+// bench: medians of composing, exporting, clearing and encoding one page, or (--batch) the
+// throughput of a batch render, as one JSON object.
+#include "cli/batch_bench.h"
 #include "cli/commands.h"
 #include "cli/page_options.h"
 #include "output/export_image.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kDefaultRuns = 15;
 constexpr int kMaxRuns = 10000;
+constexpr int kMaxBatch = 100000;
 
 // The median time of `runs` calls, in milliseconds rounded to 0.01.
 double medianMs(int runs, const std::function<void()>& work)
@@ -47,9 +50,20 @@ int runBench(const QStringList& args, CommandIo io)
     };
     Options options;
     QString error;
-    if (!parseOptions(args, {QStringLiteral("--page"), QStringLiteral("--scene"), QStringLiteral("--runs")},
+    if (!parseOptions(args,
+                      {QStringLiteral("--page"), QStringLiteral("--scene"), QStringLiteral("--runs"),
+                       QStringLiteral("--batch")},
                       options, error))
         return usage(error);
+    if (options.has(QStringLiteral("--runs")) && options.has(QStringLiteral("--batch")))
+        return usage(QStringLiteral("give either --runs R or --batch N"));
+    std::optional<int> batch;
+    if (options.has(QStringLiteral("--batch"))) {
+        bool ok = false;
+        batch = options.value(QStringLiteral("--batch")).toInt(&ok);
+        if (!ok || *batch < 1 || *batch > kMaxBatch)
+            return usage(QStringLiteral("--batch must be 1..%1").arg(kMaxBatch));
+    }
     if (!options.has(QStringLiteral("--page")) && !options.has(QStringLiteral("--scene")))
         options.values.insert(QStringLiteral("--page"), QStringLiteral("1"));
     // A fixed seed: every run of the bench measures the same page.
@@ -71,6 +85,8 @@ int runBench(const QStringList& args, CommandIo io)
         io.err << "kelvora-cli bench: " << error << "\n";
         return kExitFailure;
     }
+    if (batch)
+        return benchBatch(*workspace, *batch, io);
     screen::Workspace& ws = *workspace;
     // One export first, so every measured run finds the pictures decoded.
     const QImage finished = output::renderExportImage(ws);

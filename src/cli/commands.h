@@ -24,11 +24,17 @@ int runSheet(const QStringList& args, CommandIo io);
 int runCipher(const QStringList& args, CommandIo io);
 // render --page N|--scene FILE [...] -o OUT.png: the export picture of a page
 int runRender(const QStringList& args, CommandIo io);
+// render --scene FILE|DIR ... --out-dir DIR [--jobs N] [...]: one picture per scene, rendered
+// in parallel; the form runRender hands over when isBatchRender says so
+int runBatchRender(const QStringList& args, CommandIo io);
+// Whether render's arguments ask for several scenes: --out-dir, more than one scene, a folder.
+bool isBatchRender(const QStringList& args);
 // scene --page N [...] [-o FILE]: a page's set-up state as a scene file
 int runScene(const QStringList& args, CommandIo io);
 // export --page N|--scene FILE --dir DIR [...]: the next free n.png in DIR
 int runExport(const QStringList& args, CommandIo io);
-// bench [--page N|--scene FILE] [--runs R]: composition and export timings as JSON
+// bench [--page N|--scene FILE] [--runs R | --batch N]: composition and export timings, or
+// batch throughput, as JSON
 int runBench(const QStringList& args, CommandIo io);
 
 } // namespace kelvora::cli

@@ -121,8 +121,7 @@ std::optional<PageRequest> readPageRequest(const Options& options, QString& erro
     return request;
 }
 
-std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core::Prompter& prompter,
-                                               QString& error)
+screen::WorkspaceSetup workspaceSetup(const PageRequest& request)
 {
     screen::WorkspaceSetup setup;
     setup.dataDirectory = resources::dataDirectory();
@@ -130,38 +129,49 @@ std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core:
     if (request.now)
         setup.clock = std::make_unique<core::FixedClock>(*request.now);
     setup.seed = request.seed ? *request.seed : QRandomGenerator::global()->generate64();
-    std::unique_ptr<screen::Workspace> workspace = screen::createWorkspace(std::move(setup), &error);
-    if (!workspace)
-        return nullptr;
+    return setup;
+}
 
+bool setUpPage(screen::Workspace& workspace, const PageRequest& request, core::Prompter& prompter,
+               QString& error)
+{
     if (!request.scene.isEmpty()) {
-        screen::SceneParse parsed = screen::readSceneFile(request.scene, workspace->catalogue());
+        screen::SceneParse parsed = screen::readSceneFile(request.scene, workspace.catalogue());
         if (!parsed.scene) {
             error = parsed.error;
-            return nullptr;
+            return false;
         }
         if (request.device)
             parsed.scene->device = static_cast<screen::DeviceModel>(*request.device);
-        screen::applyScene(*workspace, *parsed.scene);
+        screen::applyScene(workspace, *parsed.scene);
     } else {
         if (!request.config.isEmpty()) {
             // A file named on the command line must be there and readable: running on
             // defaults instead would hide a typo.
-            const auto loaded = workspace->settings.load(request.config, true);
+            const auto loaded = workspace.settings.load(request.config, true);
             if (loaded.status == core::SettingsStore::LoadStatus::Missing ||
                 loaded.status == core::SettingsStore::LoadStatus::Refused) {
                 error = loaded.error;
-                return nullptr;
+                return false;
             }
         }
         // The device option stands in for the stored choice; the store is never saved here.
         if (request.device)
-            workspace->settings.write(screen::kConfigSection, screen::kDeviceModelKey,
-                                      QString::number(*request.device));
-        screen::switchPage(*workspace, request.page, prompter);
+            workspace.settings.write(screen::kConfigSection, screen::kDeviceModelKey,
+                                     QString::number(*request.device));
+        screen::switchPage(workspace, request.page, prompter);
     }
     if (request.scroll)
-        workspace->form.setValue(screen::kScrollBarName, *request.scroll);
+        workspace.form.setValue(screen::kScrollBarName, *request.scroll);
+    return true;
+}
+
+std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core::Prompter& prompter,
+                                               QString& error)
+{
+    std::unique_ptr<screen::Workspace> workspace = screen::createWorkspace(workspaceSetup(request), &error);
+    if (!workspace || !setUpPage(*workspace, request, prompter, error))
+        return nullptr;
     return workspace;
 }
 

@@ -54,6 +54,16 @@ struct PageRequest {
 // the message of a bad page number names the pages that can be chosen.
 std::optional<PageRequest> readPageRequest(const Options& options, QString& error);
 
+// The setup of a workspace for the request: the installed data, every page, the fixed time
+// and seed when given (a random seed when not).
+screen::WorkspaceSetup workspaceSetup(const PageRequest& request);
+
+// Sets the requested page up in a fresh `workspace` (as choosing it from the page menu does)
+// or loads the scene, and applies the scroll position. False, with a one-line reason, when
+// the scene file cannot be read.
+bool setUpPage(screen::Workspace& workspace, const PageRequest& request, core::Prompter& prompter,
+               QString& error);
+
 // A workspace with the requested page set up (as choosing it from the page menu does) or the
 // scene loaded, and the scroll position applied. Null, with a one-line reason, when the
 // program's data or the scene file cannot be read.

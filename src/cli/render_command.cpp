@@ -7,6 +7,8 @@ namespace kelvora::cli {
 
 int runRender(const QStringList& args, CommandIo io)
 {
+    if (isBatchRender(args))
+        return runBatchRender(args, io);
     const auto usage = [&io](const QString& message) {
         io.err << "kelvora-cli render: " << message << "\n";
         return kExitUsage;

@@ -21,11 +21,20 @@ Layers makeLayers(const LayerSizes& sizes)
     return {make(sizes.bars), make(sizes.page), make(sizes.input)};
 }
 
+std::shared_ptr<const PageArchive> makePageArchive(const QByteArray& bytes,
+                                                   resources::ResourceArchive::LoadOutcome* outcome)
+{
+    auto made = std::make_shared<PageArchive>();
+    const auto loaded = made->archive.loadFromMemory(bytes);
+    if (outcome)
+        *outcome = loaded;
+    made->emoji = draw::EmojiSets::load(made->pictures);
+    return made;
+}
+
 Workspace::Workspace(PageCatalogue catalogue, std::unique_ptr<core::Clock> clock, std::uint64_t seed)
     : random(seed), catalogue_(std::move(catalogue)), clock_(std::move(clock)),
-      archive_(std::make_unique<resources::ResourceArchive>()),
-      pictures_(std::make_unique<resources::PictureCache>(*archive_)),
-      emoji_(std::make_unique<draw::EmojiSets>(draw::EmojiSets::load(*pictures_)))
+      pageArchive_(makePageArchive({}))
 {
     addMissingPageData();
 }
@@ -40,12 +49,10 @@ Workspace::~Workspace() = default;
 
 resources::ResourceArchive::LoadOutcome Workspace::loadPageArchive(const QByteArray& bytes)
 {
-    // The cache and the emoji sets hold pictures of the old archive: drop them first.
-    emoji_.reset();
-    pictures_.reset();
-    const auto outcome = archive_->loadFromMemory(bytes);
-    pictures_ = std::make_unique<resources::PictureCache>(*archive_);
-    emoji_ = std::make_unique<draw::EmojiSets>(draw::EmojiSets::load(*pictures_));
+    // A fresh archive with its own cache: pictures decoded from the old one are dropped with
+    // it (unless another workspace still shares it).
+    resources::ResourceArchive::LoadOutcome outcome{};
+    pageArchive_ = makePageArchive(bytes, &outcome);
     return outcome;
 }
 
@@ -59,11 +66,11 @@ PageContext Workspace::context()
         .form = form,
         .data = data,
         .statusBar = statusBar,
-        .archive = *archive_,
-        .pictures = *pictures_,
+        .archive = pageArchive_->archive,
+        .pictures = pageArchive_->pictures,
         .fonts = fonts_,
         .random = random,
-        .emoji = emoji_.get(),
+        .emoji = &pageArchive_->emoji,
         .scroll = form.value(kScrollBarName),
         .caches = caches_.get(),
     };
@@ -98,29 +105,43 @@ void prepareWallpaper(Workspace& workspace, const QImage& picture)
                                                  workspace.layerSizes.bars, workspace.layerSizes.page);
 }
 
-std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error)
+std::shared_ptr<const PageArchive> loadInstalledPageArchive(const QString& dataDirectory, QString* error)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
         return nullptr;
     };
-    auto workspace = std::make_unique<Workspace>(std::move(setup.catalogue), std::move(setup.clock), setup.seed);
-    const QDir data(setup.dataDirectory);
-
-    QString fontError;
-    if (!workspace->fonts().loadCarriedFonts(data.filePath(QStringLiteral("fonts")), &fontError))
-        return fail(fontError);
-
-    const QString archivePath = data.filePath(QStringLiteral("page.rdb"));
+    const QString archivePath = QDir(dataDirectory).filePath(QStringLiteral("page.rdb"));
     QString archiveError;
     const std::optional<QByteArray> bytes = resources::readArchiveFile(archivePath, archiveError);
     if (!bytes)
         return fail(archiveError);
-    const auto outcome = workspace->loadPageArchive(*bytes);
-    const QString refusal = resources::archiveRefusal(archivePath, outcome, workspace->archive().count());
+    resources::ResourceArchive::LoadOutcome outcome{};
+    auto archive = makePageArchive(*bytes, &outcome);
+    const QString refusal = resources::archiveRefusal(archivePath, outcome, archive->archive.count());
     if (!refusal.isEmpty())
         return fail(refusal);
+    return archive;
+}
+
+std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error)
+{
+    auto workspace =
+        std::make_unique<Workspace>(std::move(setup.catalogue), std::move(setup.clock), setup.seed);
+    if (setup.fonts) {
+        workspace->fonts() = *setup.fonts;
+    } else {
+        const QString fontsDirectory = QDir(setup.dataDirectory).filePath(QStringLiteral("fonts"));
+        if (!workspace->fonts().loadCarriedFonts(fontsDirectory, error))
+            return nullptr;
+    }
+    std::shared_ptr<const PageArchive> archive = setup.pageArchive
+                                                     ? std::move(setup.pageArchive)
+                                                     : loadInstalledPageArchive(setup.dataDirectory, error);
+    if (!archive)
+        return nullptr;
+    workspace->sharePageArchive(std::move(archive));
     return workspace;
 }
 

@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "core/status_bar_settings.h"
 #include "draw/canvas_wallpaper.h"
+#include "draw/emoji_markup.h"
 #include "resources/font_table.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
@@ -46,6 +47,20 @@ inline const QString kWallpaperSharpName = QStringLiteral("单选框14");
 // The picture the incoming-call screen starts with.
 inline const QString kDefaultWallpaperPath = QStringLiteral("22\\systemBack.jpg");
 
+// A page archive with its decoded pictures and emoji sets. Never changed once made (the cache
+// only fills, under its own lock), so workspaces drawing in several threads can share one
+// and decode each piece once between them.
+struct PageArchive {
+    resources::ResourceArchive archive;
+    resources::PictureCache pictures{archive};
+    draw::EmojiSets emoji;
+};
+
+// The archive in `bytes` with a fresh picture cache and emoji sets over it; `outcome`, when
+// given, says how much of the archive could be read.
+std::shared_ptr<const PageArchive>
+makePageArchive(const QByteArray& bytes, resources::ResourceArchive::LoadOutcome* outcome = nullptr);
+
 class Workspace {
 public:
     // The workspace offers the pages of `catalogue`; it holds empty lists for each of their
@@ -60,9 +75,12 @@ public:
     // Replaces the page archive with the archive in `bytes` and starts a fresh picture cache
     // and emoji sets over it (pictures decoded from the old archive are dropped).
     resources::ResourceArchive::LoadOutcome loadPageArchive(const QByteArray& bytes);
-    const resources::ResourceArchive& archive() const { return *archive_; }
-    const resources::PictureCache& pictures() const { return *pictures_; }
-    const draw::EmojiSets* emoji() const { return emoji_.get(); }
+    // Draws from `archive`, loaded once for several workspaces, from now on.
+    void sharePageArchive(std::shared_ptr<const PageArchive> archive) { pageArchive_ = std::move(archive); }
+    const std::shared_ptr<const PageArchive>& pageArchive() const { return pageArchive_; }
+    const resources::ResourceArchive& archive() const { return pageArchive_->archive; }
+    const resources::PictureCache& pictures() const { return pageArchive_->pictures; }
+    const draw::EmojiSets* emoji() const { return &pageArchive_->emoji; }
 
     resources::FontTable& fonts() { return fonts_; }
     const resources::FontTable& fonts() const { return fonts_; }
@@ -105,9 +123,7 @@ private:
     PageCatalogue catalogue_;
     std::unique_ptr<RenderCaches> caches_ = std::make_unique<RenderCaches>();
     std::unique_ptr<core::Clock> clock_;
-    std::unique_ptr<resources::ResourceArchive> archive_;
-    std::unique_ptr<resources::PictureCache> pictures_;
-    std::unique_ptr<draw::EmojiSets> emoji_;
+    std::shared_ptr<const PageArchive> pageArchive_;
     resources::FontTable fonts_;
 };
 
@@ -126,12 +142,24 @@ struct WorkspaceSetup {
     std::unique_ptr<core::Clock> clock = std::make_unique<core::SystemClock>();
     std::uint64_t seed = 1;
     PageCatalogue catalogue; // the pages the workspace offers
+    // For workspaces made by the dozen (batch rendering): a page archive already loaded,
+    // used instead of reading page.rdb, and fonts the calling thread loaded, copied instead
+    // of loading the carried fonts (the copy shares their faces, so it is used in that thread
+    // only).
+    std::shared_ptr<const PageArchive> pageArchive;
+    const resources::FontTable* fonts = nullptr;
 };
 
+// The page archive of <data>/page.rdb, or an empty one when there is no such file. Null, with
+// a one-line reason in `error`, when the file cannot be read or is not an archive.
+std::shared_ptr<const PageArchive> loadInstalledPageArchive(const QString& dataDirectory,
+                                                            QString* error = nullptr);
+
 // A workspace over the program's installed data: fonts from <data>/fonts and the page archive
-// from <data>/page.rdb. Returns null, with a one-line reason in `error`, when the carried
-// fonts cannot be loaded or page.rdb is missing, unreadable, damaged or empty (the rule of
-// resources::archiveRefusal): pages drawn without their pictures would pass for real ones.
+// from <data>/page.rdb, unless the setup brings them. Returns null, with a one-line reason in
+// `error`, when the carried fonts cannot be loaded or page.rdb is missing, unreadable, damaged
+// or empty (the rule of resources::archiveRefusal): pages drawn without their pictures would
+// pass for real ones.
 std::unique_ptr<Workspace> createWorkspace(WorkspaceSetup setup, QString* error = nullptr);
 
 } // namespace kelvora::screen

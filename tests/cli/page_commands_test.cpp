@@ -1,59 +1,18 @@
 // kelvora-cli render, scene, export and bench as a user runs them: pictures, reproducibility,
 // the settings file rules, numbered exports, and the exit codes of refusals.
+#include "cli_fixture.h"
+
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringEncoder>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err; // the command's own lines, without Qt's platform notes
-};
-
-class PageCommands : public testing::Test {
-protected:
-    CliRun run(const QStringList& args) const
-    {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(KELVORA_CLI_PATH), args);
-        CliRun result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.exitCode = process.exitCode();
-        result.out = process.readAllStandardOutput();
-        for (const QByteArray& line : process.readAllStandardError().split('\n')) {
-            if (line.startsWith("kelvora-cli"))
-                result.err += line + '\n';
-        }
-        return result;
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    void write(const char* name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray read(const char* name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    const QStringList fixed{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--now"),
-                            QStringLiteral("2024-01-05T09:05:00")};
-};
+using kelvora::test::CliRun;
+using PageCommands = kelvora::test::CliTest;
 
 TEST_F(PageCommands, RenderWritesTheLabelledPictureAtTheDeviceSize)
 {
