@@ -81,8 +81,9 @@ void Program::start()
     // before the start-up window shows, it cannot stall the window's animation later.
     QWebEngineProfile::defaultProfile();
 
-    workspace_ = std::make_unique<screen::Workspace>(pages::pageCatalogue(), std::make_unique<core::SystemClock>(),
-                                                     QRandomGenerator::global()->generate64());
+    workspace_ =
+        std::make_unique<screen::Workspace>(pages::pageCatalogue(), std::make_unique<core::SystemClock>(),
+                                            QRandomGenerator::global()->generate64());
     const auto settingsLoad = workspace_->settings.load(QDir::current().filePath(kSettingsFile));
     if (settingsLoad.status == core::SettingsStore::LoadStatus::Refused)
         prompter_.warn(settingsNotReadText(settingsLoad.error));

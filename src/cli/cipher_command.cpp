@@ -17,7 +17,8 @@ int runCipher(const QStringList& args, CommandIo io)
         key = rest.at(keyAt + 1);
         rest.remove(keyAt, 2);
     }
-    if (rest.size() != 2 || (rest.at(0) != QLatin1String("encode") && rest.at(0) != QLatin1String("decode"))) {
+    if (rest.size() != 2 ||
+        (rest.at(0) != QLatin1String("encode") && rest.at(0) != QLatin1String("decode"))) {
         io.err << "usage: kelvora-cli cipher encode|decode TEXT [--key KEY]\n";
         return kExitUsage;
     }

@@ -15,16 +15,19 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"archive", "archive list FILE | cat FILE NAME | pack DIR FILE | unpack FILE DIR", kelvora::cli::runArchive},
+    {"archive", "archive list FILE | cat FILE NAME | pack DIR FILE | unpack FILE DIR",
+     kelvora::cli::runArchive},
     {"sheet", "sheet -o OUT.png", kelvora::cli::runSheet},
     {"cipher", "cipher encode|decode TEXT [--key KEY]", kelvora::cli::runCipher},
     {"render",
-     "render --page N [--device 0|1|2] [--seed S] [--now YYYY-MM-DDTHH:MM:SS] [--scroll P] [--config FILE] -o OUT.png"
+     "render --page N [--device 0|1|2] [--seed S] [--now YYYY-MM-DDTHH:MM:SS] [--scroll P] [--config FILE] "
+     "-o OUT.png"
      " | render --scene FILE -o OUT.png"
      " | render --scene FILE|DIR ... --out-dir DIR [--jobs N] [--seed S] [--now T] [--device D] [--scroll P]",
      kelvora::cli::runRender},
     {"scene", "scene --page N [--device D] [--seed S] [--now T] [-o FILE]", kelvora::cli::runScene},
-    {"export", "export --page N|--scene FILE --dir DIR [--device D] [--seed S] [--now T] [--scroll P] [--config FILE]",
+    {"export",
+     "export --page N|--scene FILE --dir DIR [--device D] [--seed S] [--now T] [--scroll P] [--config FILE]",
      kelvora::cli::runExport},
     {"bench", "bench [--page N | --scene FILE] [--runs R | --batch N]", kelvora::cli::runBench},
 };

@@ -71,7 +71,8 @@ std::optional<PageRequest> readPageRequest(const Options& options, QString& erro
         return std::nullopt;
     }
     if (fromPage) {
-        const auto page = readInt(options.value(QStringLiteral("--page")), 1, std::numeric_limits<int>::max());
+        const auto page =
+            readInt(options.value(QStringLiteral("--page")), 1, std::numeric_limits<int>::max());
         const screen::PageModule* module = page ? pages::pageCatalogue().find(*page) : nullptr;
         if (!module || !module->choosable) {
             error = QStringLiteral("--page must be %1").arg(kValidPages);

@@ -39,16 +39,19 @@ void drawTextSheet(draw::Graphics& g, const resources::FontTable& fonts, int top
     const StringFormat noWrap{draw::kFormatNoWrap};
 
     // Faces of the five slots and a fractional size next to its whole neighbour.
-    textWithBox(g, QStringLiteral("微信 Kelvora 你好 30"), makeFont(fonts, 1, 30), plain, {20, float(top), 0, 0});
+    textWithBox(g, QStringLiteral("微信 Kelvora 你好 30"), makeFont(fonts, 1, 30), plain,
+                {20, float(top), 0, 0});
     textWithBox(g, QStringLiteral("粗体 Bold 30"), makeFont(fonts, 1, 30, FontStyle::Bold), plain,
                 {400, float(top), 0, 0});
-    textWithBox(g, QStringLiteral("31.2 px 你好"), makeFont(fonts, 1, 31.2), plain, {20, float(top + 50), 0, 0});
+    textWithBox(g, QStringLiteral("31.2 px 你好"), makeFont(fonts, 1, 31.2), plain,
+                {20, float(top + 50), 0, 0});
     textWithBox(g, QStringLiteral("31 px 你好"), makeFont(fonts, 1, 31), plain, {400, float(top + 50), 0, 0});
     textWithBox(g, QStringLiteral("¥") + draw::formatMoney(QStringLiteral("1234567.891"), true),
                 makeFont(fonts, 2, 64), plain, {20, float(top + 100), 0, 0});
     textWithBox(g, QStringLiteral("9:41"), makeFont(fonts, 4, 25, FontStyle::Bold), plain,
                 {520, float(top + 120), 0, 0});
-    textWithBox(g, QStringLiteral("标题栏 Title"), makeFont(fonts, 5, 37), plain, {520, float(top + 160), 0, 0});
+    textWithBox(g, QStringLiteral("标题栏 Title"), makeFont(fonts, 5, 37), plain,
+                {520, float(top + 160), 0, 0});
 
     // Centre and far alignment in outlined layout boxes, and wrapping in a narrow box.
     const RectF centreBox{20, float(top + 200), 340, 60};
@@ -57,8 +60,8 @@ void drawTextSheet(draw::Graphics& g, const resources::FontTable& fonts, int top
                 {0, StringAlignment::Center, StringAlignment::Center}, centreBox);
     const RectF farBox{380, float(top + 200), 350, 60};
     draw::drawFrame(g, farBox, 0xFFC0C0C0);
-    textWithBox(g, QStringLiteral("靠右 far"), makeFont(fonts, 1, 28), {0, StringAlignment::Far, StringAlignment::Far},
-                farBox);
+    textWithBox(g, QStringLiteral("靠右 far"), makeFont(fonts, 1, 28),
+                {0, StringAlignment::Far, StringAlignment::Far}, farBox);
     const RectF wrapBox{20, float(top + 280), 330, 0};
     draw::drawFrame(g, {wrapBox.x, wrapBox.y, wrapBox.width, 150}, 0xFFC0C0C0);
     textWithBox(g, QStringLiteral("明天下午三点在公司楼下见面，记得带上合同和发票。See you there, okay?"),

@@ -34,8 +34,7 @@ Control& Form::mutableControl(const QString& name)
     return controls_[name];
 }
 
-template <typename T>
-void Form::assign(const QString& name, T Control::*field, const T& value)
+template <typename T> void Form::assign(const QString& name, T Control::*field, const T& value)
 {
     Control& control = mutableControl(name);
     if (control.*field == value)
@@ -44,14 +43,38 @@ void Form::assign(const QString& name, T Control::*field, const T& value)
     Q_EMIT changed(name);
 }
 
-void Form::setText(const QString& name, const QString& text) { assign(name, &Control::text, text); }
-void Form::setChecked(const QString& name, bool checked) { assign(name, &Control::checked, checked); }
-void Form::setSelectedIndex(const QString& name, int index) { assign(name, &Control::selectedIndex, index); }
-void Form::setItems(const QString& name, const QStringList& items) { assign(name, &Control::items, items); }
-void Form::setPicture(const QString& name, const QByteArray& picture) { assign(name, &Control::picture, picture); }
-void Form::setTag(const QString& name, const QString& tag) { assign(name, &Control::tag, tag); }
-void Form::setEnabled(const QString& name, bool enabled) { assign(name, &Control::enabled, enabled); }
-void Form::setVisible(const QString& name, bool visible) { assign(name, &Control::visible, visible); }
+void Form::setText(const QString& name, const QString& text)
+{
+    assign(name, &Control::text, text);
+}
+void Form::setChecked(const QString& name, bool checked)
+{
+    assign(name, &Control::checked, checked);
+}
+void Form::setSelectedIndex(const QString& name, int index)
+{
+    assign(name, &Control::selectedIndex, index);
+}
+void Form::setItems(const QString& name, const QStringList& items)
+{
+    assign(name, &Control::items, items);
+}
+void Form::setPicture(const QString& name, const QByteArray& picture)
+{
+    assign(name, &Control::picture, picture);
+}
+void Form::setTag(const QString& name, const QString& tag)
+{
+    assign(name, &Control::tag, tag);
+}
+void Form::setEnabled(const QString& name, bool enabled)
+{
+    assign(name, &Control::enabled, enabled);
+}
+void Form::setVisible(const QString& name, bool visible)
+{
+    assign(name, &Control::visible, visible);
+}
 
 void Form::setValue(const QString& name, int value)
 {

@@ -20,7 +20,7 @@ struct Control {
     QString tag;            // the tag property (a colour number, a file path…)
     bool enabled = true;
     bool visible = true;
-    int value = 0;          // sliders and scroll bars
+    int value = 0; // sliders and scroll bars
     int minimum = 0;
     int maximum = 0;
 
@@ -80,8 +80,7 @@ Q_SIGNALS:
 
 private:
     Control& mutableControl(const QString& name);
-    template <typename T>
-    void assign(const QString& name, T Control::*field, const T& value);
+    template <typename T> void assign(const QString& name, T Control::*field, const T& value);
 
     QHash<QString, Control> controls_;
 };

@@ -26,9 +26,18 @@ public:
     virtual bool ask(const QString& text, const QString& caption = defaultCaption(),
                      PromptIcon icon = PromptIcon::Question) = 0;
 
-    void inform(const QString& text, const QString& caption = defaultCaption()) { show(text, PromptIcon::Information, caption); }
-    void warn(const QString& text, const QString& caption = defaultCaption()) { show(text, PromptIcon::Warning, caption); }
-    void error(const QString& text, const QString& caption = defaultCaption()) { show(text, PromptIcon::Error, caption); }
+    void inform(const QString& text, const QString& caption = defaultCaption())
+    {
+        show(text, PromptIcon::Information, caption);
+    }
+    void warn(const QString& text, const QString& caption = defaultCaption())
+    {
+        show(text, PromptIcon::Warning, caption);
+    }
+    void error(const QString& text, const QString& caption = defaultCaption())
+    {
+        show(text, PromptIcon::Error, caption);
+    }
 };
 
 // Records every message and answers questions from a script (no when the script is empty).

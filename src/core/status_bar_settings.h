@@ -11,10 +11,10 @@ struct StatusBarSettings {
     int signalStrength = 0; // iOS 10: number of filled dots 0..5; iOS 11: picture index 0..3
     int signalMode = 0;     // 0 "E", 1 "G", 2 "3G", 3 "4G", 4 "wifi", 5 "无"
     QString carrier;
-    QString time;           // "9:05"
+    QString time; // "9:05"
     bool loading = false;
-    int batteryLevel = 0;   // 0..100
-    int chargeMode = 0;     // 0 not charging, 1 charging, 2 low power, 3 low power charging
+    int batteryLevel = 0; // 0..100
+    int chargeMode = 0;   // 0 not charging, 1 charging, 2 low power, 3 low power charging
     bool showPercent = false;
     bool bluetooth = false;
     bool alarm = false;

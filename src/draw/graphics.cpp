@@ -94,8 +94,8 @@ void Graphics::applyForVector()
 {
     applyClip();
     QTransform device = state_.world;
-    const bool qtCentres = state_.pixelOffset == PixelOffsetMode::Half ||
-                           state_.pixelOffset == PixelOffsetMode::HighQuality;
+    const bool qtCentres =
+        state_.pixelOffset == PixelOffsetMode::Half || state_.pixelOffset == PixelOffsetMode::HighQuality;
     if (!qtCentres) {
         const qreal shift = antialiasShapes() ? kHalfPixel : kAliasedShift;
         device = device * QTransform::fromTranslate(shift, shift);

@@ -32,17 +32,33 @@ namespace kelvora::draw {
 
 enum class SmoothingMode { Default = 0, HighSpeed = 1, HighQuality = 2, None = 3, AntiAlias = 4 };
 enum class InterpolationMode {
-    Default = 0, LowQuality = 1, HighQuality = 2, Bilinear = 3, Bicubic = 4,
-    NearestNeighbor = 5, HighQualityBilinear = 6, HighQualityBicubic = 7
+    Default = 0,
+    LowQuality = 1,
+    HighQuality = 2,
+    Bilinear = 3,
+    Bicubic = 4,
+    NearestNeighbor = 5,
+    HighQualityBilinear = 6,
+    HighQualityBicubic = 7
 };
 enum class TextRenderingHint {
-    SystemDefault = 0, SingleBitPerPixelGridFit = 1, SingleBitPerPixel = 2,
-    AntiAliasGridFit = 3, AntiAlias = 4, ClearTypeGridFit = 5
+    SystemDefault = 0,
+    SingleBitPerPixelGridFit = 1,
+    SingleBitPerPixel = 2,
+    AntiAliasGridFit = 3,
+    AntiAlias = 4,
+    ClearTypeGridFit = 5
 };
 // Only the modes that place pixel centres differently matter: Half and HighQuality shift
 // geometry by half a pixel, as Qt already does.
 enum class PixelOffsetMode { Default = 0, HighSpeed = 1, HighQuality = 2, None = 3, Half = 4 };
-enum class CompositingQuality { Default = 0, HighSpeed = 1, HighQuality = 2, GammaCorrected = 3, AssumeLinear = 4 };
+enum class CompositingQuality {
+    Default = 0,
+    HighSpeed = 1,
+    HighQuality = 2,
+    GammaCorrected = 3,
+    AssumeLinear = 4
+};
 
 // The QColor of a GDI+ ARGB value (alpha included, nothing adjusted).
 QColor toQColor(Argb argb);

@@ -4,7 +4,6 @@
 #include "draw/graphics.h"
 #include "resources/image_loader.h"
 
-
 namespace kelvora::draw {
 
 namespace {

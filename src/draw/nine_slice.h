@@ -5,8 +5,8 @@
 #include "draw/rect.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <optional>
 
 namespace kelvora::draw {

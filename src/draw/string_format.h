@@ -15,7 +15,14 @@ enum class StringAlignment { Near = 0, Center = 1, Far = 2 };
 
 // What happens to a line that does not fit the layout width. Word trimming cuts like
 // Character; the ellipsis kinds append "…" after the cut.
-enum class StringTrimming { None = 0, Character = 1, Word = 2, EllipsisCharacter = 3, EllipsisWord = 4, EllipsisPath = 5 };
+enum class StringTrimming {
+    None = 0,
+    Character = 1,
+    Word = 2,
+    EllipsisCharacter = 3,
+    EllipsisWord = 4,
+    EllipsisPath = 5
+};
 
 struct StringFormat {
     int flags = 0;

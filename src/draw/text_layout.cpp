@@ -291,7 +291,8 @@ void TextLayout::paint(Graphics& graphics, const QColor& colour) const
         for (int i = line.start; i < line.end; ++i) {
             const Placed& p = placed_[static_cast<size_t>(i)];
             if (p.face && p.glyph != 0)
-                add(p.face, p.glyph, QPointF(line.left + line.edges[static_cast<size_t>(i - line.start)], baseline));
+                add(p.face, p.glyph,
+                    QPointF(line.left + line.edges[static_cast<size_t>(i - line.start)], baseline));
         }
         if (line.ellipsis) {
             const Placed p = place(kEllipsis);

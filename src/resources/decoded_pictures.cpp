@@ -3,7 +3,6 @@
 
 #include "resources/image_loader.h"
 
-
 namespace kelvora::resources {
 
 namespace {

@@ -20,7 +20,8 @@ QImage FilePictures::picture(const QString& path)
     const QFileInfo info(path);
     const QDateTime modified = info.lastModified();
     const qint64 size = info.exists() ? info.size() : -1;
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
     if (it != entries_.end()) {
         Entry entry = std::move(*it);
         entries_.erase(it);

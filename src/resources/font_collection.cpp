@@ -68,7 +68,8 @@ QString collectionFaceFamily(const QByteArray& bytes, int index)
     }
     quint16 count = 0;
     quint16 stringsAt = 0;
-    if (nameOffset == 0 || !readU16(bytes, nameOffset + 2, count) || !readU16(bytes, nameOffset + 4, stringsAt))
+    if (nameOffset == 0 || !readU16(bytes, nameOffset + 2, count) ||
+        !readU16(bytes, nameOffset + 4, stringsAt))
         return {};
     for (quint16 i = 0; i < count; ++i) {
         const qsizetype record = nameOffset + 6 + 12 * qsizetype(i);

@@ -133,13 +133,16 @@ void FontTable::setFamily(int slot, FontFamily family)
 
 bool FontTable::loadCarriedFonts(const QString& fontsDirectory, QString* error)
 {
-    const auto path = [&](const char* name) { return fontsDirectory + QLatin1Char('/') + QLatin1String(name); };
+    const auto path = [&](const char* name) {
+        return fontsDirectory + QLatin1Char('/') + QLatin1String(name);
+    };
 
     FontFamily cjk{loadFaceFromFile(path("NotoSansCJKsc-Regular.otf"), kCjkFamily),
                    loadFaceFromFile(path("NotoSansCJKsc-Bold.otf"), kCjkFamily)};
     if (!cjk.regular) {
         if (error)
-            *error = QStringLiteral("cannot load the text font from %1").arg(path("NotoSansCJKsc-Regular.otf"));
+            *error =
+                QStringLiteral("cannot load the text font from %1").arg(path("NotoSansCJKsc-Regular.otf"));
         return false;
     }
     setFamily(1, cjk);

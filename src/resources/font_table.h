@@ -27,7 +27,8 @@ public:
     // A face from font-file bytes (a plain TrueType/OpenType file); null when they do not load.
     // `keepAlive` owns the memory the bytes point into, when they do not own it themselves
     // (a mapped file).
-    static std::shared_ptr<FontFace> fromBytes(const QByteArray& bytes, std::shared_ptr<void> keepAlive = nullptr);
+    static std::shared_ptr<FontFace> fromBytes(const QByteArray& bytes,
+                                               std::shared_ptr<void> keepAlive = nullptr);
     // A face of a family installed on the machine; null when no such family is installed.
     static std::shared_ptr<FontFace> fromInstalledFamily(const QString& family);
 
@@ -41,8 +42,8 @@ public:
     QRawFont rawFont(qreal pixelSize) const;
 
     struct Glyph {
-        quint32 index = 0;    // 0: the face has no glyph for the character
-        qreal advanceEm = 0;  // advance width as a fraction of the em size
+        quint32 index = 0;   // 0: the face has no glyph for the character
+        qreal advanceEm = 0; // advance width as a fraction of the em size
     };
     // Glyph index and advance of one character (cached; advances scale linearly with the em
     // size because the face is unhinted).
@@ -59,7 +60,7 @@ private:
     bool initialise(const QRawFont& reference);
 
     std::shared_ptr<void> keepAlive_; // declared first: outlives the raw fonts below
-    QRawFont reference_; // at kReferenceSize pixels
+    QRawFont reference_;              // at kReferenceSize pixels
     QString family_;
     quint64 serial_ = 0;
     qreal ascentEm_ = 0;
@@ -73,10 +74,7 @@ struct FontFamily {
     std::shared_ptr<FontFace> regular;
     std::shared_ptr<FontFace> bold; // may be null: the regular face is used
 
-    const FontFace* face(bool wantBold) const
-    {
-        return wantBold && bold ? bold.get() : regular.get();
-    }
+    const FontFace* face(bool wantBold) const { return wantBold && bold ? bold.get() : regular.get(); }
 };
 
 class FontTable {

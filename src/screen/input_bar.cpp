@@ -89,7 +89,6 @@ void drawBlurredQqInputBar(draw::Graphics& graphics, const PageContext& context)
     draw::fillRect(graphics, draw::makeRect(0, 0, w + 1, h), draw::makeArgb(0x000000, 150));
 }
 
-
 int qqButtonGap(int width)
 {
     return (width - 2 * kQqButtonMargin - kQqButtonCount * kQqButtonWidth) / (kQqButtonCount - 1);

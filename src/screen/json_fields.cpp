@@ -28,7 +28,9 @@ constexpr qsizetype kMaxPictureBase64 = (resources::kMaxPictureFileBytes + 2) / 
 
 } // namespace
 
-JsonFields::JsonFields(QJsonObject object, QString path) : object_(std::move(object)), path_(std::move(path)) {}
+JsonFields::JsonFields(QJsonObject object, QString path) : object_(std::move(object)), path_(std::move(path))
+{
+}
 
 QString JsonFields::name(const QString& key) const
 {
@@ -116,7 +118,8 @@ void JsonFields::picture(const QString& key, QByteArray& target)
         return;
     const QJsonValue v = value(key);
     if (!v.isString() || v.toString().size() > kMaxPictureBase64) {
-        fail(key, QStringLiteral("expected base64 text of at most %1 bytes").arg(resources::kMaxPictureFileBytes));
+        fail(key,
+             QStringLiteral("expected base64 text of at most %1 bytes").arg(resources::kMaxPictureFileBytes));
         return;
     }
     auto decoded =

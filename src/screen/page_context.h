@@ -30,12 +30,12 @@ struct PageContext {
     const core::Form& form;
     const PageDataStore& data; // the page families' lists
     const core::StatusBarSettings& statusBar;
-    const resources::ResourceArchive& archive;  // the page archive
-    const resources::PictureCache& pictures;     // decoded pictures of the page archive
+    const resources::ResourceArchive& archive; // the page archive
+    const resources::PictureCache& pictures;   // decoded pictures of the page archive
     const resources::FontTable& fonts;
     core::Random& random;
     const draw::EmojiSets* emoji = nullptr; // the three emoji picture sets
-    int scroll = 0; // position of the scroll bar "Scroll"
+    int scroll = 0;                         // position of the scroll bar "Scroll"
     // The workspace's caches; null in contexts made without a workspace, where renderers
     // use caches of their own for the one compose.
     RenderCaches* caches = nullptr;

@@ -21,8 +21,7 @@ public:
 };
 
 // Gives a family's lists clone() and equals() from its copy constructor and operator==.
-template <class Derived>
-class PageDataOf : public PageData {
+template <class Derived> class PageDataOf : public PageData {
 public:
     std::unique_ptr<PageData> clone() const override
     {
@@ -65,14 +64,9 @@ public:
     // The family's lists, or null.
     const PageData* find(const PageDataKind& kind) const;
 
-    template <class T>
-    T& get(const PageDataKind& kind)
-    {
-        return static_cast<T&>(get(kind));
-    }
+    template <class T> T& get(const PageDataKind& kind) { return static_cast<T&>(get(kind)); }
     // The family's lists; empty lists when the store has none (renderers only read).
-    template <class T>
-    const T& read(const PageDataKind& kind) const
+    template <class T> const T& read(const PageDataKind& kind) const
     {
         static const T empty;
         const PageData* found = find(kind);

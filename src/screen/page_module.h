@@ -51,9 +51,9 @@ enum class TitleBarPlacement {
 
 struct TitleBar {
     TitleBarBase base = TitleBarBase::Stored;
-    int pictureNumber = 0;          // the P of the stored picture's name
-    TitleBarDrawer draw = nullptr;  // null: the base picture is the whole bar
-    float shrink = 0;               // above 0: the finished bar is scaled by it (and blurs)
+    int pictureNumber = 0;         // the P of the stored picture's name
+    TitleBarDrawer draw = nullptr; // null: the base picture is the whole bar
+    float shrink = 0;              // above 0: the finished bar is scaled by it (and blurs)
     TitleBarPlacement placement = TitleBarPlacement::Natural;
 };
 
@@ -97,7 +97,7 @@ struct PageModule {
     PageSetUp setUp = nullptr;
     PageListsClear clearLists = nullptr;
     const QString* listControl = nullptr; // the editor's list control emptied with the lists
-    PageNotice notice;                     // shown after the set-up, when text is not null
+    PageNotice notice;                    // shown after the set-up, when text is not null
 
     // Emoji
     draw::EmojiSet emojiSet = draw::EmojiSet::Weixin;       // the tags its texts use

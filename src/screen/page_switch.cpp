@@ -125,8 +125,8 @@ SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter)
 
     workspace.form.setItems(kDeviceComboName, deviceItems());
     workspace.form.setSelectedIndex(kDeviceComboName, -1);
-    loadStatusBarAtPageSwitch(workspace.settings, workspace.statusBarWindow, workspace.statusBar, workspace.random,
-                              workspace.clock());
+    loadStatusBarAtPageSwitch(workspace.settings, workspace.statusBarWindow, workspace.statusBar,
+                              workspace.random, workspace.clock());
 
     setUpPage(workspace, prompter);
     workspace.form.setSelectedIndex(kDeviceComboName, storedDeviceModel(workspace.settings));

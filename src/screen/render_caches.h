@@ -12,10 +12,10 @@
 namespace kelvora::screen {
 
 struct RenderCaches {
-    draw::TextBoxes textBoxes;                 // measured text boxes
-    draw::StretchPieces stretchPieces;         // prepared stretch pictures by their file bytes
-    resources::DecodedPictures userPictures;   // avatars and chat pictures by their file bytes
-    resources::FilePictures files;             // picture files by path (backgrounds)
+    draw::TextBoxes textBoxes;               // measured text boxes
+    draw::StretchPieces stretchPieces;       // prepared stretch pictures by their file bytes
+    resources::DecodedPictures userPictures; // avatars and chat pictures by their file bytes
+    resources::FilePictures files;           // picture files by path (backgrounds)
 };
 
 } // namespace kelvora::screen

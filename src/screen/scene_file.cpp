@@ -113,7 +113,8 @@ void controlFromJson(JsonFields& r, core::Control& c)
     r.integer(QStringLiteral("value"), c.value, kIntMin, kIntMax);
     // The control keeps its value in its range; a value left at its default must fit too.
     if (!r.failed() && (c.value < c.minimum || c.value > c.maximum))
-        r.fail(QStringLiteral("value"), QStringLiteral("expected an integer %1..%2").arg(c.minimum).arg(c.maximum));
+        r.fail(QStringLiteral("value"),
+               QStringLiteral("expected an integer %1..%2").arg(c.minimum).arg(c.maximum));
 }
 
 void controlsFromJson(JsonFields& r, QMap<QString, core::Control>& controls)
@@ -191,7 +192,8 @@ std::optional<QString> sceneFromJson(const QJsonObject& root, const PageCatalogu
     r.integer(QStringLiteral("version"), version, kSceneVersion, kSceneVersion);
     if (!r.has(QStringLiteral("pageType")))
         r.fail(QStringLiteral("pageType"), QStringLiteral("missing (%1)").arg(catalogue.pageTypesText()));
-    r.integer(QStringLiteral("pageType"), scene.pageType, catalogue.firstPageType(), catalogue.lastPageType());
+    r.integer(QStringLiteral("pageType"), scene.pageType, catalogue.firstPageType(),
+              catalogue.lastPageType());
     if (!r.failed() && !catalogue.find(scene.pageType))
         r.fail(QStringLiteral("pageType"), QStringLiteral("expected %1").arg(catalogue.pageTypesText()));
     int device = static_cast<int>(scene.device);

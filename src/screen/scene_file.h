@@ -26,7 +26,7 @@ struct Scene {
     DeviceModel device = DeviceModel::IPhone6;
     core::StatusBarSettings statusBar;
     QMap<QString, core::Control> controls; // by name
-    PageDataStore lists; // the lists of the families the scene holds
+    PageDataStore lists;                   // the lists of the families the scene holds
 
     bool operator==(const Scene&) const = default;
 };

@@ -111,7 +111,7 @@ public:
     core::Form form;            // the main editor's controls
     core::Form statusBarWindow; // the status-bar settings window's controls: its names
                                 // ("组合框1", …) repeat names of the main editor
-    PageDataStore data; // each page family's lists
+    PageDataStore data;         // each page family's lists
     core::StatusBarSettings statusBar;
     core::SettingsStore settings;
     core::Random random;

@@ -25,7 +25,8 @@ void BM_FitTextToWidth40(benchmark::State& state)
 {
     const draw::Font font = draw::makeFont(fonts(), 1, 37);
     const draw::StringFormat format{draw::kFormatNoWrap};
-    const QString title = QStringLiteral("周末一起去爬山吧大家记得带水和零食还有防晒霜Kelvora团建活动群聊天室一二三");
+    const QString title =
+        QStringLiteral("周末一起去爬山吧大家记得带水和零食还有防晒霜Kelvora团建活动群聊天室一二三");
     for (auto _ : state)
         benchmark::DoNotOptimize(draw::fitTextToWidth(title, font, format, 400));
 }
@@ -49,7 +50,8 @@ void BM_LoadCarriedFonts(benchmark::State& state)
 {
     for (auto _ : state) {
         resources::FontTable table;
-        benchmark::DoNotOptimize(table.loadCarriedFonts(resources::dataDirectory() + QStringLiteral("/fonts")));
+        benchmark::DoNotOptimize(
+            table.loadCarriedFonts(resources::dataDirectory() + QStringLiteral("/fonts")));
     }
 }
 BENCHMARK(BM_LoadCarriedFonts)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -24,7 +24,8 @@ CipherRun cipher(const QStringList& args)
 TEST(CipherCommand, EncodeDecodeRoundTripAndRefusals)
 {
     const QString address = QStringLiteral("https://downloads.example.org/页面.rdb");
-    for (const QStringList& key : {QStringList(), QStringList{QStringLiteral("--key"), QStringLiteral("s3cret")}}) {
+    for (const QStringList& key :
+         {QStringList(), QStringList{QStringLiteral("--key"), QStringLiteral("s3cret")}}) {
         const CipherRun encoded = cipher(QStringList{QStringLiteral("encode"), address} + key);
         ASSERT_EQ(encoded.exitCode, 0);
         EXPECT_NE(encoded.out, address);

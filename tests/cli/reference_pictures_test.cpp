@@ -3,8 +3,8 @@
 // with every kind of item. Regenerate them on purpose with KELVORA_UPDATE_REFERENCES=1.
 #include "support/test_support.h"
 
-#include <QJsonDocument>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The preview is the export: grabbed from the widget it equals the exported picture scaled to
 // the box with the screen's proportions, pure red included; every change shows without
 // "预览生成"; the view follows the end of the transcript unless the user scrolled away.
-#include "pages/chat/wechat/wechat_lists.h"
 #include "gui_fixture.h"
+#include "pages/chat/wechat/wechat_lists.h"
 
 #include "app/main_form.h"
 #include "app/preview_box.h"

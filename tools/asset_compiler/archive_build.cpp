@@ -83,9 +83,11 @@ bool buildArchive(const QString& folder, const QString& archivePath, const Toolk
             return fail(error, QStringLiteral("%1: %2").arg(spec.name, why));
         nudged += notes.nudgedPixels;
         if (notes.nudgedSolidPixels > 0)
-            log << "  " << spec.name << ": " << notes.nudgedSolidPixels << " solid key-colour pixels nudged\n";
+            log << "  " << spec.name << ": " << notes.nudgedSolidPixels
+                << " solid key-colour pixels nudged\n";
         if (!writer.add(spec.name, *bytes))
-            return fail(error, QStringLiteral("%1: the archive format cannot store this name").arg(spec.name));
+            return fail(error,
+                        QStringLiteral("%1: the archive format cannot store this name").arg(spec.name));
     }
     if (!writer.writeFile(archivePath, error))
         return false;

@@ -109,14 +109,16 @@ void paintBlobFace(QPainter& painter, Dice& dice)
 void paintCat(QPainter& painter, Dice& dice)
 {
     paintSoftBackground(painter, dice);
-    static const std::vector<QRgb> kFur = {0xFFF6B26B, 0xFFF5E6CC, 0xFFC9C9D6, 0xFFF8C8A0, 0xFFD7C4EC, 0xFFE8D5B0};
+    static const std::vector<QRgb> kFur = {0xFFF6B26B, 0xFFF5E6CC, 0xFFC9C9D6,
+                                           0xFFF8C8A0, 0xFFD7C4EC, 0xFFE8D5B0};
     const QColor fur = QColor::fromRgb(dice.pick(kFur));
     const QColor innerEar(0xFFF4A7B9);
     for (int side = -1; side <= 1; side += 2) {
         QPolygonF ear({QPointF(50 + side * 30, 44), QPointF(50 + side * 26, 12), QPointF(50 + side * 6, 32)});
         painter.setBrush(fur);
         painter.drawPolygon(ear);
-        QPolygonF inner({QPointF(50 + side * 26, 38), QPointF(50 + side * 24.5, 19), QPointF(50 + side * 12, 32)});
+        QPolygonF inner(
+            {QPointF(50 + side * 26, 38), QPointF(50 + side * 24.5, 19), QPointF(50 + side * 12, 32)});
         painter.setBrush(innerEar);
         painter.drawPolygon(inner);
     }

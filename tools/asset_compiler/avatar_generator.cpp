@@ -9,8 +9,8 @@ namespace kelvora::assets {
 
 bool avatarPiece(const PieceSpec& spec, const Toolkit&, QImage& canvas, QString* error)
 {
-    static const AvatarMotif kMotifs[] = {paintBlobFace, paintCat,     paintLandscape, paintBear,
-                                          paintPattern,  paintBird,    paintFlower};
+    static const AvatarMotif kMotifs[] = {paintBlobFace, paintCat,  paintLandscape, paintBear,
+                                          paintPattern,  paintBird, paintFlower};
     constexpr int kMotifCount = static_cast<int>(std::size(kMotifs));
     if (spec.index < 1) {
         *error = QStringLiteral("an avatar entry must be counted (its {n} picks the picture)");

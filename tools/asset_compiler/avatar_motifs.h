@@ -27,6 +27,7 @@ inline constexpr QRgb kFaceInk = 0xFF3D3B4F;
 QColor friendlyColour(Dice& dice);
 void paintSoftBackground(QPainter& painter, Dice& dice);
 // A stroked path in the face ink with round ends.
-void strokeInk(QPainter& painter, const QPainterPath& path, double width, const QColor& colour = QColor(kFaceInk));
+void strokeInk(QPainter& painter, const QPainterPath& path, double width,
+               const QColor& colour = QColor(kFaceInk));
 
 } // namespace kelvora::assets

@@ -31,7 +31,8 @@ void paintLandscape(QPainter& painter, Dice& dice)
         const double base = 56 + i * 14;
         const double lightness = (night ? 0.42 : 0.72) - i * 0.13;
         const QPainterPath ridge = ridgePath(dice, 100, base, 9 - i * 2, 100);
-        fillRidge(painter, ridge, dice.soft(hillHue, 0.35, lightness), dice.soft(hillHue, 0.4, lightness - 0.08), 100);
+        fillRidge(painter, ridge, dice.soft(hillHue, 0.35, lightness),
+                  dice.soft(hillHue, 0.4, lightness - 0.08), 100);
     }
     if (dice.chance(0.4)) { // a lake in front
         QLinearGradient water(0, 82, 0, 100);

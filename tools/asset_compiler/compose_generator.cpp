@@ -132,10 +132,11 @@ bool drawTextStep(QPainter& painter, const Step& step)
     if (!font.isValid())
         return step.fail(QStringLiteral("no carried font \"%1\"").arg(fontName));
     const QString alignName = step.op.value(QStringLiteral("align")).toString(QStringLiteral("left"));
-    const TextAlign align = alignName == QLatin1String("centre") ? TextAlign::Centre
+    const TextAlign align = alignName == QLatin1String("centre")  ? TextAlign::Centre
                             : alignName == QLatin1String("right") ? TextAlign::Right
                                                                   : TextAlign::Left;
-    drawTextLine(painter, font, text, *x, *y, align, step.op.value(QStringLiteral("baseline")).toBool(), *ink);
+    drawTextLine(painter, font, text, *x, *y, align, step.op.value(QStringLiteral("baseline")).toBool(),
+                 *ink);
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     // A soft colour: saturation and lightness kept in a friendly, never glaring, band.
     QColor soft(double hue, double saturation, double lightness)
     {
-        return QColor::fromHslF(static_cast<float>(hue - static_cast<int>(hue)), static_cast<float>(saturation),
-                                static_cast<float>(lightness));
+        return QColor::fromHslF(static_cast<float>(hue - static_cast<int>(hue)),
+                                static_cast<float>(saturation), static_cast<float>(lightness));
     }
 
 private:

@@ -57,7 +57,9 @@ bool emojiPiece(const PieceSpec& spec, const Toolkit& toolkit, QImage& canvas, Q
     const QJsonArray glyphs = spec.params.value(QStringLiteral("glyphs")).toArray();
     // A table longer or shorter than the set would leave numbers without their face.
     if (glyphs.size() != spec.count) {
-        *error = QStringLiteral("the glyph table holds %1 emoji for a set of %2").arg(glyphs.size()).arg(spec.count);
+        *error = QStringLiteral("the glyph table holds %1 emoji for a set of %2")
+                     .arg(glyphs.size())
+                     .arg(spec.count);
         return false;
     }
     const QString glyph = glyphs.at(spec.index - 1).toString();
@@ -65,8 +67,8 @@ bool emojiPiece(const PieceSpec& spec, const Toolkit& toolkit, QImage& canvas, Q
         *error = QStringLiteral("no glyph for number %1 in the table").arg(spec.index);
         return false;
     }
-    const QString family = registeredFamily(
-        toolkit.fonts.filePath(spec.params.value(QStringLiteral("font")).toString(QStringLiteral("NotoColorEmoji.ttf"))));
+    const QString family = registeredFamily(toolkit.fonts.filePath(
+        spec.params.value(QStringLiteral("font")).toString(QStringLiteral("NotoColorEmoji.ttf"))));
     if (family.isEmpty()) {
         *error = QStringLiteral("the emoji font does not load");
         return false;
@@ -103,7 +105,10 @@ bool emojiPiece(const PieceSpec& spec, const Toolkit& toolkit, QImage& canvas, Q
         }
     }
     if (inked.isEmpty() || !colourful) {
-        *error = QStringLiteral("emoji %1 (number %2) is not drawn in colour by %3").arg(glyph).arg(spec.index).arg(family);
+        *error = QStringLiteral("emoji %1 (number %2) is not drawn in colour by %3")
+                     .arg(glyph)
+                     .arg(spec.index)
+                     .arg(family);
         return false;
     }
 

@@ -10,7 +10,9 @@ namespace {
 
 class Parser {
 public:
-    Parser(const QString& text, double width, double height) : text_(text.toLatin1()), w_(width), h_(height) {}
+    Parser(const QString& text, double width, double height) : text_(text.toLatin1()), w_(width), h_(height)
+    {
+    }
 
     std::optional<double> parse()
     {
@@ -84,7 +86,8 @@ private:
             return h_;
         skipSpaces();
         const qsizetype start = pos_;
-        while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
+        while (pos_ < text_.size() &&
+               (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
             ++pos_;
         bool ok = false;
         const double number = text_.mid(start, pos_ - start).toDouble(&ok);

@@ -34,7 +34,8 @@ const resources::FontFace* FontBook::face(const QString& name) const
     std::shared_ptr<resources::FontFace> loaded;
     for (const FaceFile& entry : kFaces) {
         if (name == QLatin1String(entry.name))
-            loaded = resources::loadFaceFromFile(filePath(QLatin1String(entry.file)), QLatin1String(entry.family));
+            loaded =
+                resources::loadFaceFromFile(filePath(QLatin1String(entry.file)), QLatin1String(entry.family));
     }
     faces_.insert(name, loaded);
     return loaded.get();
@@ -55,8 +56,8 @@ qreal textAdvance(const QRawFont& font, const QString& text)
     return width;
 }
 
-void drawTextLine(QPainter& painter, const QRawFont& font, const QString& text, qreal x, qreal y, TextAlign align,
-                  bool yIsBaseline, const QColor& colour)
+void drawTextLine(QPainter& painter, const QRawFont& font, const QString& text, qreal x, qreal y,
+                  TextAlign align, bool yIsBaseline, const QColor& colour)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);

@@ -41,7 +41,7 @@ qreal textAdvance(const QRawFont& font, const QString& text);
 // Draws one line: x is its left edge, centre or right edge by `align`; y is the baseline
 // when `yIsBaseline`, else the centre of the line box (ascent + descent), as a line laid out
 // centred in a box would sit.
-void drawTextLine(QPainter& painter, const QRawFont& font, const QString& text, qreal x, qreal y, TextAlign align,
-                  bool yIsBaseline, const QColor& colour);
+void drawTextLine(QPainter& painter, const QRawFont& font, const QString& text, qreal x, qreal y,
+                  TextAlign align, bool yIsBaseline, const QColor& colour);
 
 } // namespace kelvora::assets

@@ -6,8 +6,8 @@
 // Every folder directly under --assets (page, ui) becomes <folder>.rdb in --out. --list
 // prints "archive<TAB>name<TAB>width<TAB>height<TAB>format" per piece instead of rendering.
 // Exit codes: 0 done, 1 a piece or archive failed, 2 usage error.
-#include "core/headless.h"
 #include "archive_build.h"
+#include "core/headless.h"
 
 #include <QDir>
 #include <QGuiApplication>

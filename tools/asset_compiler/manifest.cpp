@@ -14,14 +14,15 @@ namespace {
 
 // Keys an entry may carry; anything else is a typo that would otherwise be ignored silently.
 const QSet<QString> kEntryKeys = {
-    QStringLiteral("name"),  QStringLiteral("svg"),    QStringLiteral("generator"), QStringLiteral("size"),
-    QStringLiteral("format"), QStringLiteral("stretch"), QStringLiteral("ink"),      QStringLiteral("params"),
-    QStringLiteral("each"),  QStringLiteral("count"),  QStringLiteral("note"),
+    QStringLiteral("name"),  QStringLiteral("svg"),    QStringLiteral("generator"),
+    QStringLiteral("size"),  QStringLiteral("format"), QStringLiteral("stretch"),
+    QStringLiteral("ink"),   QStringLiteral("params"), QStringLiteral("each"),
+    QStringLiteral("count"), QStringLiteral("note"),
 };
 // Keys of a set member that fill in the entry (the others are placeholders only).
 const QSet<QString> kOverridableKeys = {
-    QStringLiteral("svg"),    QStringLiteral("generator"), QStringLiteral("size"), QStringLiteral("format"),
-    QStringLiteral("stretch"), QStringLiteral("ink"),
+    QStringLiteral("svg"),    QStringLiteral("generator"), QStringLiteral("size"),
+    QStringLiteral("format"), QStringLiteral("stretch"),   QStringLiteral("ink"),
 };
 
 struct Context {
@@ -84,8 +85,8 @@ bool eachLists(const Context& ctx, const QString& entryName, const QJsonValue& e
     return true;
 }
 
-bool buildSpec(const Context& ctx, const QJsonObject& entry, const QHash<QString, QString>& placeholders, int index,
-               int count, std::vector<PieceSpec>& pieces)
+bool buildSpec(const Context& ctx, const QJsonObject& entry, const QHash<QString, QString>& placeholders,
+               int index, int count, std::vector<PieceSpec>& pieces)
 {
     PieceSpec spec;
     spec.name = substitute(entry.value(QStringLiteral("name")).toString(), placeholders);

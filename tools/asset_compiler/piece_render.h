@@ -10,8 +10,8 @@
 namespace kelvora::assets {
 
 struct RenderNotes {
-    int nudgedPixels = 0;       // key-colour pixels moved off the key (see nudgeKeyColours)
-    int nudgedSolidPixels = 0;  // those of them at least half opaque: art that uses a key colour
+    int nudgedPixels = 0;      // key-colour pixels moved off the key (see nudgeKeyColours)
+    int nudgedSolidPixels = 0; // those of them at least half opaque: art that uses a key colour
 };
 
 // Renders, checks and encodes the piece. Fails, with a reason, on a missing source, an SVG

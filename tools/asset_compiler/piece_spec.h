@@ -13,11 +13,11 @@ namespace kelvora::assets {
 enum class PieceFormat { Png, Jpeg };
 
 struct PieceSpec {
-    QString name;        // the archive entry name, backslashes and letter case as stored
-    QString folder;      // the manifest's folder: sources are named relative to it
-    QString svg;         // an SVG source rendered at `size`, or empty
-    QString generator;   // a generator registered in the compiler, or empty
-    QSize size;          // the picture's pixel size
+    QString name;      // the archive entry name, backslashes and letter case as stored
+    QString folder;    // the manifest's folder: sources are named relative to it
+    QString svg;       // an SVG source rendered at `size`, or empty
+    QString generator; // a generator registered in the compiler, or empty
+    QSize size;        // the picture's pixel size
     PieceFormat format = PieceFormat::Png;
     // The stretchable centre [left, right) x [top, bottom), as the page code reads it back
     // from the magenta markers; the markers sit on row 0 at left - 1 and right - 1 and on

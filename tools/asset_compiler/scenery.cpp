@@ -32,7 +32,8 @@ QPainterPath ridgePath(Dice& dice, double width, double base, double amplitude, 
     return path;
 }
 
-void fillRidge(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom, double bottomY)
+void fillRidge(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom,
+               double bottomY)
 {
     QLinearGradient gradient(0, path.boundingRect().top(), 0, bottomY);
     gradient.setColorAt(0, top);

@@ -16,6 +16,7 @@ namespace kelvora::assets {
 QPainterPath ridgePath(Dice& dice, double width, double base, double amplitude, double bottom);
 
 // Fills `path` with a vertical gradient from `top` at its highest point to `bottom` at `bottomY`.
-void fillRidge(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom, double bottomY);
+void fillRidge(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom,
+               double bottomY);
 
 } // namespace kelvora::assets

@@ -32,7 +32,8 @@ int main(int argc, char** argv)
             continue;
         const QByteArray face = kelvora::resources::extractCollectionFace(bytes, i);
         QSaveFile out(args.at(3));
-        if (face.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(face) != face.size() || !out.commit()) {
+        if (face.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(face) != face.size() ||
+            !out.commit()) {
             err << "kelvora-fontcut: cannot write " << args.at(3) << "\n";
             return 1;
         }

@@ -31,7 +31,8 @@ QStringList listViewCells(const QString& row, int columns)
 QString weChatListRow(const ChatItem& item, const core::Form& form)
 {
     const QStringList names = form.items(wechat::kUserList);
-    const QString sender = item.sender >= 1 && item.sender <= names.size() ? names.at(item.sender - 1) : QString();
+    const QString sender =
+        item.sender >= 1 && item.sender <= names.size() ? names.at(item.sender - 1) : QString();
     return listViewRow({chatKindName(kWeChatPageType, item.kind), sender, item.text});
 }
 

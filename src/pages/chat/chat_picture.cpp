@@ -96,10 +96,10 @@ QImage buildChatPicture(const QString& path, int sender, int height, int pageWid
         graphics.strokePath(shape, draw::createPen(draw::makeArgb(0xB1B7B4)));
         if (height == kChatVideoHeight) {
             const QImage play = pieces.picture(kChatVideoPlayMark);
-            draw::drawImageAt(graphics,
-                              play,
-                              draw::RectF{width / 2.0f - play.width() / 2.0f, height / 2.0f - play.height() / 2.0f, 0, 0},
-                              false);
+            draw::drawImageAt(
+                graphics, play,
+                draw::RectF{width / 2.0f - play.width() / 2.0f, height / 2.0f - play.height() / 2.0f, 0, 0},
+                false);
         }
     }
     return bubble;

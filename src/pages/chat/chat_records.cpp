@@ -7,15 +7,17 @@ QStringList chatKindNames(int pageType)
 {
     switch (pageType) {
     case kWeChatPageType:
-        return {QStringLiteral("系统提示"), QStringLiteral("聊天"), QStringLiteral("转账"), QStringLiteral("收账"),
-                QStringLiteral("红包"),     QStringLiteral("接收红包"), QStringLiteral("语音"), QStringLiteral("图片")};
+        return {QStringLiteral("系统提示"), QStringLiteral("聊天"), QStringLiteral("转账"),
+                QStringLiteral("收账"),     QStringLiteral("红包"), QStringLiteral("接收红包"),
+                QStringLiteral("语音"),     QStringLiteral("图片")};
     case kQqChatPageType:
-        return {QStringLiteral("系统提示"), QStringLiteral("聊天"), QStringLiteral("语音"), QStringLiteral("抖动"),
-                QStringLiteral("红包"),     QStringLiteral("接收红包"), QStringLiteral("转账"), QStringLiteral("图片")};
+        return {QStringLiteral("系统提示"), QStringLiteral("聊天"), QStringLiteral("语音"),
+                QStringLiteral("抖动"),     QStringLiteral("红包"), QStringLiteral("接收红包"),
+                QStringLiteral("转账"),     QStringLiteral("图片")};
     case kAlipayChatPageType:
-        return {QStringLiteral("系统提示"), QStringLiteral("时间"),     QStringLiteral("转账"),
-                QStringLiteral("聊天"),     QStringLiteral("语音"),     QStringLiteral("红包"),
-                QStringLiteral("收到红包"), QStringLiteral("图片"),     QStringLiteral("小视频")};
+        return {QStringLiteral("系统提示"), QStringLiteral("时间"), QStringLiteral("转账"),
+                QStringLiteral("聊天"),     QStringLiteral("语音"), QStringLiteral("红包"),
+                QStringLiteral("收到红包"), QStringLiteral("图片"), QStringLiteral("小视频")};
     default:
         return {};
     }

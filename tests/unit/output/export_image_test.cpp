@@ -12,9 +12,9 @@
 namespace kelvora::output {
 namespace {
 
-
-std::unique_ptr<screen::Workspace> pageOnDevice(int page, int device, const QByteArray& archive = {},
-                                                screen::PageCatalogue catalogue = screen::fixture::programPages())
+std::unique_ptr<screen::Workspace>
+pageOnDevice(int page, int device, const QByteArray& archive = {},
+             screen::PageCatalogue catalogue = screen::fixture::programPages())
 {
     auto ws = screen::fixture::makeWorkspace(archive, std::move(catalogue));
     ws->pageType = page;

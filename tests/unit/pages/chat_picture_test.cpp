@@ -39,10 +39,12 @@ TEST_F(ChatPicture, KeepsTheProportionsAtTheItemHeightAndSqueezesWidePictures)
         int pageWidth;
         QSize expected;
     };
-    for (const Case c : {Case{100, 50, 750, {418, 209}}, Case{209, 209, 750, {209, 209}}, Case{3000, 100, 750, {640, 209}},
-                         Case{3000, 100, 640, {530, 209}}, Case{90, 400, 640, {47, 209}}}) {
+    for (const Case c :
+         {Case{100, 50, 750, {418, 209}}, Case{209, 209, 750, {209, 209}}, Case{3000, 100, 750, {640, 209}},
+          Case{3000, 100, 640, {530, 209}}, Case{90, 400, 640, {47, 209}}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on " << c.pageWidth);
-        EXPECT_EQ(build(pictureFile(c.width, c.height), 2, kChatPictureHeight, c.pageWidth).size(), c.expected);
+        EXPECT_EQ(build(pictureFile(c.width, c.height), 2, kChatPictureHeight, c.pageWidth).size(),
+                  c.expected);
     }
 }
 

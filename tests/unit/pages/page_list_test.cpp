@@ -60,11 +60,13 @@ TEST(PageList, BarsBackgroundsScrollingAndNotices)
         const screen::PageModule& m = module(page);
         EXPECT_EQ(m.background != nullptr, chat) << page;
         EXPECT_EQ(m.inputBar.draw != nullptr, chat) << page;
-        EXPECT_EQ(m.inputBar.height, page == 1 || page == 17 ? 100 : (page == 16 || page == 21 ? 155 : 0)) << page;
+        EXPECT_EQ(m.inputBar.height, page == 1 || page == 17 ? 100 : (page == 16 || page == 21 ? 155 : 0))
+            << page;
         EXPECT_EQ(m.barsHeight, page == 22 ? 45 : 128) << page;
         EXPECT_EQ(m.translatesByScroll, page >= 24 && page <= 26) << page;
         EXPECT_EQ(m.notice.text != nullptr, page == 7 || page == 18) << page;
-        const bool blank = page == 3 || page == 4 || page == 15 || page == 17 || page == 18 || (page >= 23 && page <= 27);
+        const bool blank =
+            page == 3 || page == 4 || page == 15 || page == 17 || page == 18 || (page >= 23 && page <= 27);
         EXPECT_EQ(m.titleBar.base == screen::TitleBarBase::Blank, blank) << page;
     }
     EXPECT_EQ(module(21).titleBar.placement, screen::TitleBarPlacement::PacketView);
@@ -91,7 +93,10 @@ TEST(PageList, EmojiSetsAndPickerTargets)
     const Case cases[] = {
         {1, 1, {}, draw::EmojiTargetField{EmojiWindow::Main, QStringLiteral("编辑框2")}},
         {1, 3, {}, std::nullopt}, // no user editor yet
-        {1, 3, {.userEditorExists = true}, draw::EmojiTargetField{EmojiWindow::UserEditor, QStringLiteral("编辑框10")}},
+        {1,
+         3,
+         {.userEditorExists = true},
+         draw::EmojiTargetField{EmojiWindow::UserEditor, QStringLiteral("编辑框10")}},
         {1, 5, itemText, draw::EmojiTargetField{EmojiWindow::ItemEditor, QStringLiteral("编辑框1")}},
         {1, 5, itemNotice, draw::EmojiTargetField{EmojiWindow::ItemEditor, QStringLiteral("编辑框6")}},
         {16, 3, {}, draw::EmojiTargetField{EmojiWindow::Main, QStringLiteral("编辑框75")}},

@@ -1,13 +1,13 @@
 // The WeChat-style chat editor: what each tab creates, append and insert, their messages,
 // chat mode and the background choice.
 #include "core/prompter.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
-#include "resources/image_loader.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_editor.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_setup.h"
+#include "resources/image_loader.h"
 #include "unit/pages/wechat_fixture.h"
 
 #include <QTemporaryDir>
@@ -25,8 +25,10 @@ protected:
     WeChatEditor() : workspace_(makeWorkspace())
     {
         declareWeChatEditor(form());
-        lists().users = {{{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}, {{}, QStringLiteral("Third")}};
-        form().setItems(kUserList, {QStringLiteral("[自己]"), QStringLiteral("Kelvora"), QStringLiteral("Third")});
+        lists().users = {
+            {{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}, {{}, QStringLiteral("Third")}};
+        form().setItems(kUserList,
+                        {QStringLiteral("[自己]"), QStringLiteral("Kelvora"), QStringLiteral("Third")});
         form().setSelectedIndex(kUserList, 1);
     }
 
@@ -37,7 +39,8 @@ protected:
     {
         std::vector<Message> messages;
         for (const char16_t* text : texts)
-            messages.push_back({QString::fromUtf16(text), core::PromptIcon::Warning, QStringLiteral("Kelvora")});
+            messages.push_back(
+                {QString::fromUtf16(text), core::PromptIcon::Warning, QStringLiteral("Kelvora")});
         return messages;
     }
 
@@ -231,7 +234,8 @@ TEST_F(WeChatEditor, PickPicturePathWritesOnlyAPickedPath)
     EXPECT_EQ(form().text(kPictureBox), QStringLiteral("/photos/a.jpg"));
     ASSERT_EQ(choosers.requests.size(), 2u);
     EXPECT_EQ(choosers.requests.front().title, QStringLiteral("Kelvora"));
-    EXPECT_EQ(choosers.requests.front().nameFilters.first(), QStringLiteral("所有支持的图片格式 (*.jpg *.bmp *.png)"));
+    EXPECT_EQ(choosers.requests.front().nameFilters.first(),
+              QStringLiteral("所有支持的图片格式 (*.jpg *.bmp *.png)"));
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 
 #include "core/clock.h"
 #include "core/form.h"
-#include "pages/chat/wechat/wechat_lists.h"
-#include "pages/page_list.h"
-#include "pages/chat/wechat/wechat_module.h"
 #include "core/random.h"
 #include "core/status_bar_settings.h"
+#include "pages/chat/wechat/wechat_lists.h"
+#include "pages/chat/wechat/wechat_module.h"
+#include "pages/page_list.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
 #include "screen/page_context.h"
@@ -39,8 +39,9 @@ inline constexpr QRgb kVoiceIcon = 0xFF406080;
 inline constexpr QRgb kPacketIcon = 0xFFA02060;
 
 // A transcript item; `extra` "Null" unless given.
-inline ChatItem chatItem(int kind, int sender, const QString& text, const QString& extra = QStringLiteral("Null"),
-                               int received = 0, const QByteArray& picture = {})
+inline ChatItem chatItem(int kind, int sender, const QString& text,
+                         const QString& extra = QStringLiteral("Null"), int received = 0,
+                         const QByteArray& picture = {})
 {
     ChatItem item;
     item.kind = kind;
@@ -101,10 +102,11 @@ public:
 
     screen::PageContext context(screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
     {
-        const screen::LayerSizes layers = screen::layerSizes(kWeChatChatPage.barsHeight,
-                                                             kWeChatChatPage.inputBar.height, device);
-        screen::PageContext context{1,       &kWeChatChatPage, device, layers, form, data, statusBar, archive_,
-                                    cache_, draw::test::carriedFonts(),       random};
+        const screen::LayerSizes layers =
+            screen::layerSizes(kWeChatChatPage.barsHeight, kWeChatChatPage.inputBar.height, device);
+        screen::PageContext context{1,     &kWeChatChatPage, device,   layers, form,
+                                    data,  statusBar,        archive_, cache_, draw::test::carriedFonts(),
+                                    random};
         context.scroll = scroll;
         return context;
     }
@@ -142,10 +144,12 @@ inline QImage whiteLayer(const screen::PageContext& context)
 // its layers made, the carried fonts loaded.
 inline std::unique_ptr<screen::Workspace> makeWorkspace()
 {
-    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(), std::make_unique<core::FixedClock>(fixedNow()), 3);
+    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(),
+                                                         std::make_unique<core::FixedClock>(fixedNow()), 3);
     std::vector<std::pair<QString, QImage>> avatars;
     for (int n = 1; n <= 99; ++n)
-        avatars.push_back({QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200))});
+        avatars.push_back(
+            {QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200))});
     workspace->loadPageArchive(solidArchive(avatars));
     workspace->fonts() = draw::test::carriedFonts();
     workspace->pageType = 1;

@@ -1,13 +1,13 @@
 // The item editor "设置Item": what it shows for each kind, changing kind and sender, the
 // picture rebuilt or dropped, deleting, and refusing empty content.
 #include "core/prompter.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
-#include "resources/image_loader.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_item_editor.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_setup.h"
+#include "resources/image_loader.h"
 #include "unit/pages/wechat_fixture.h"
 
 #include <QTemporaryDir>
@@ -27,12 +27,14 @@ protected:
         declareWeChatEditor(workspace_->form);
         photo_ = dir_.filePath(QStringLiteral("photo.png"));
         solid(100, 50, qRgb(200, 10, 10)).save(photo_);
-        pages::weChatLists(*workspace_).users = {{{}, QStringLiteral("[自己]")}, {{}, QStringLiteral("Kelvora")}};
+        pages::weChatLists(*workspace_).users = {{{}, QStringLiteral("[自己]")},
+                                                 {{}, QStringLiteral("Kelvora")}};
         workspace_->form.setItems(wechat::kUserList, {QStringLiteral("[自己]"), QStringLiteral("Kelvora")});
         items() = {
             chatItem(kWeChatText, 1, QStringLiteral("hello")),
             chatItem(kWeChatVoice, 2, QStringLiteral("30"), QStringLiteral("True")),
-            chatItem(kWeChatPicture, 2, photo_, QStringLiteral("Null"), 0, pngOf(solid(418, 209, qRgb(200, 10, 10)))),
+            chatItem(kWeChatPicture, 2, photo_, QStringLiteral("Null"), 0,
+                     pngOf(solid(418, 209, qRgb(200, 10, 10)))),
             chatItem(kWeChatRedPacket, 1, QStringLiteral("恭喜发财"), QStringLiteral("Null"), 1),
         };
         rebuildWeChatList(workspace_->form, pages::weChatLists(*workspace_).items);
@@ -64,12 +66,13 @@ TEST_F(ItemEditor, OpensOnTheItemWithItsKindsGroupShown)
         QString group;
         QString box;
     };
-    for (const Case& c : {Case{1, kTextGroup, kText}, Case{2, kTextGroup, kText}, Case{3, kMoneyGroup, kAmount},
-                          Case{4, kMoneyGroup, kAmount}, Case{5, kPacketGroup, kPacketTitle},
-                          Case{6, kNoticeGroup, kNotice}, Case{7, kVoiceGroup, kVoiceLength},
-                          Case{8, kPictureGroup, kPicturePath}}) {
+    for (const Case& c :
+         {Case{1, kTextGroup, kText}, Case{2, kTextGroup, kText}, Case{3, kMoneyGroup, kAmount},
+          Case{4, kMoneyGroup, kAmount}, Case{5, kPacketGroup, kPacketTitle}, Case{6, kNoticeGroup, kNotice},
+          Case{7, kVoiceGroup, kVoiceLength}, Case{8, kPictureGroup, kPicturePath}}) {
         editor_.chooseKind(c.kind - 1);
-        for (const QString& group : {kTextGroup, kMoneyGroup, kPacketGroup, kVoiceGroup, kPictureGroup, kNoticeGroup})
+        for (const QString& group :
+             {kTextGroup, kMoneyGroup, kPacketGroup, kVoiceGroup, kPictureGroup, kNoticeGroup})
             EXPECT_EQ(editor_.form.visible(group), group == c.group) << c.kind << group.toStdString();
         EXPECT_EQ(editor_.form.text(c.box), QStringLiteral("恭喜发财"));
     }

@@ -22,7 +22,10 @@ ChatItem item(int kind, int sender, const QString& text)
 }
 
 struct Layout {
-    explicit Layout(PageFrame frame) : fonts(draw::test::carriedFonts()), layout(std::move(frame), fonts, caches) {}
+    explicit Layout(PageFrame frame)
+        : fonts(draw::test::carriedFonts()), layout(std::move(frame), fonts, caches)
+    {
+    }
     PageFonts fonts;
     screen::RenderCaches caches;
     PageLayout layout;
@@ -140,9 +143,9 @@ TEST(WeChatLayout, MessageBubbleIsTheMeasuredTextPlusItsInsets)
         const QString text = QStringLiteral("好的</emoji/5/>明天见");
         const ItemPlacement p = page.layout.place(item(kWeChatText, sender, text));
         const draw::StringFormat format{0, draw::StringAlignment::Near, draw::StringAlignment::Near};
-        const draw::RectF measured =
-            draw::measureText(draw::stripEmojiTags(text, draw::EmojiSet::Weixin), page.fonts.text33, format, {0, 0, 390, 0})
-                .bounds;
+        const draw::RectF measured = draw::measureText(draw::stripEmojiTags(text, draw::EmojiSet::Weixin),
+                                                       page.fonts.text33, format, {0, 0, 390, 0})
+                                         .bounds;
         EXPECT_FLOAT_EQ(p.box.width, static_cast<float>(draw::truncatePixel(measured.width + 42)));
         EXPECT_FLOAT_EQ(p.box.height, static_cast<float>(draw::truncatePixel(measured.height + 35)));
         EXPECT_FLOAT_EQ(p.text.x, p.box.x + (sender == 1 ? 20 : 30));

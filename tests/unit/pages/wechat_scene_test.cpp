@@ -22,7 +22,8 @@ WeChatLists sampleLists()
     lists.items = {
         chatItem(kWeChatNotice, 1, QStringLiteral("你已添加了$name$")),
         chatItem(kWeChatVoice, 2, QStringLiteral("12"), QStringLiteral("True")),
-        chatItem(kWeChatPicture, 2, QStringLiteral("/a.png"), QStringLiteral("Null"), 0, test::pngOf(test::solid(6, 3, qRgb(60, 40, 20)))),
+        chatItem(kWeChatPicture, 2, QStringLiteral("/a.png"), QStringLiteral("Null"), 0,
+                 test::pngOf(test::solid(6, 3, qRgb(60, 40, 20)))),
         chatItem(kWeChatTransfer, 1, QStringLiteral("1998"), QStringLiteral("Null"), 1),
     };
     return lists;
@@ -61,21 +62,30 @@ TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
         QString error;
     };
     const Case cases[] = {
-        {withItemField(2, QStringLiteral("sender"), 3), QStringLiteral("lists.weChatItems[2].sender: expected an integer 1..2")},
-        {withItemField(0, QStringLiteral("kind"), 9), QStringLiteral("lists.weChatItems[0].kind: expected an integer 1..8")},
-        {withItemField(1, QStringLiteral("text"), 12), QStringLiteral("lists.weChatItems[1].text: expected a string")},
+        {withItemField(2, QStringLiteral("sender"), 3),
+         QStringLiteral("lists.weChatItems[2].sender: expected an integer 1..2")},
+        {withItemField(0, QStringLiteral("kind"), 9),
+         QStringLiteral("lists.weChatItems[0].kind: expected an integer 1..8")},
+        {withItemField(1, QStringLiteral("text"), 12),
+         QStringLiteral("lists.weChatItems[1].text: expected a string")},
         {withItemField(2, QStringLiteral("picture"), QStringLiteral("*not base64*")),
          QStringLiteral("lists.weChatItems[2].picture: expected base64 text")},
-        {withItemField(3, QStringLiteral("received"), 2), QStringLiteral("lists.weChatItems[3].received: expected an integer 0..1")},
-        {QJsonObject{{QStringLiteral("weChatUsers"), 5}}, QStringLiteral("lists.weChatUsers: expected an array")},
-        {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray{1}}}, QStringLiteral("lists.weChatItems[0]: expected an object")},
+        {withItemField(3, QStringLiteral("received"), 2),
+         QStringLiteral("lists.weChatItems[3].received: expected an integer 0..1")},
+        {QJsonObject{{QStringLiteral("weChatUsers"), 5}},
+         QStringLiteral("lists.weChatUsers: expected an array")},
+        {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray{1}}},
+         QStringLiteral("lists.weChatItems[0]: expected an object")},
         // Bounded work for any file: long texts, long lists and pictures that cannot be
         // decoded are refused by name.
         {withItemField(1, QStringLiteral("text"), QString(core::kMaxTextLength + 1, u'x')),
          QStringLiteral("lists.weChatItems[1].text: expected a string of at most 10000 characters")},
-        {withItemField(2, QStringLiteral("picture"), QString::fromLatin1(QByteArray("not a picture").toBase64())),
-         QStringLiteral("lists.weChatItems[2].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
-        {QJsonObject{{QStringLiteral("weChatItems"), QJsonArray::fromVariantList(QVariantList(1001, QVariantMap()))}},
+        {withItemField(2, QStringLiteral("picture"),
+                       QString::fromLatin1(QByteArray("not a picture").toBase64())),
+         QStringLiteral(
+             "lists.weChatItems[2].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
+        {QJsonObject{
+             {QStringLiteral("weChatItems"), QJsonArray::fromVariantList(QVariantList(1001, QVariantMap()))}},
          QStringLiteral("lists.weChatItems: expected an array of at most 1000 entries")},
     };
     for (const Case& c : cases) {

@@ -2,14 +2,14 @@
 // pieces must fit the fixed offsets of the page (bubble bodies under their text, tails beside
 // the avatars, cards under their icons). The screens are left for inspection.
 #include "core/prompter.h"
-#include "pages/page_list.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "draw/colour.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_layout.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_setup.h"
+#include "pages/page_list.h"
 #include "resources/data_paths.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
@@ -67,7 +67,8 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
         ASSERT_TRUE(workspace) << error.toStdString();
         if (!workspace->archive().find(QStringLiteral("1\\ios\\2_Send.png")))
             GTEST_SKIP() << "page.rdb has not been built";
-        workspace->settings.write(QStringLiteral("配置"), QStringLiteral("机型大小"), QString::number(device));
+        workspace->settings.write(QStringLiteral("配置"), QStringLiteral("机型大小"),
+                                  QString::number(device));
         core::ScriptedPrompter prompter;
         screen::switchPage(*workspace, 1, prompter);
 
@@ -91,10 +92,13 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
             workspace->form.checkRadio(wechat::kGroupChat, {wechat::kSingleChat, wechat::kGroupChat});
         screen::compose(*workspace, screen::ComposeMode::All);
         const QImage top = workspace->layers.page.copy();
-        kelvora::test::saveForInspection(stacked(workspace->layers), QStringLiteral("wechat_screen_%1").arg(device));
-        workspace->form.setValue(screen::kScrollBarName, workspace->form.control(screen::kScrollBarName).maximum);
+        kelvora::test::saveForInspection(stacked(workspace->layers),
+                                         QStringLiteral("wechat_screen_%1").arg(device));
+        workspace->form.setValue(screen::kScrollBarName,
+                                 workspace->form.control(screen::kScrollBarName).maximum);
         screen::compose(*workspace, screen::ComposeMode::Page);
-        kelvora::test::saveForInspection(stacked(workspace->layers), QStringLiteral("wechat_screen_%1_end").arg(device));
+        kelvora::test::saveForInspection(stacked(workspace->layers),
+                                         QStringLiteral("wechat_screen_%1_end").arg(device));
 
         // Where the page put each item, checked against the pieces' colours.
         const QImage& page = top;
@@ -104,8 +108,8 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
             const int position = std::clamp(static_cast<int>(y) - 40, 0, maximum);
             workspace->form.setValue(screen::kScrollBarName, position);
             screen::compose(*workspace, screen::ComposeMode::Page);
-            return looksLike(workspace->layers.page, static_cast<int>(x), static_cast<int>(y) - position, colour,
-                             tolerance);
+            return looksLike(workspace->layers.page, static_cast<int>(x), static_cast<int>(y) - position,
+                             colour, tolerance);
         };
         const wechat::PageFonts fonts(workspace->fonts());
         wechat::PageLayout layout({width, group, workspace->form.text(wechat::kHeader)}, fonts,
@@ -113,14 +117,19 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
         std::vector<wechat::ItemPlacement> placed;
         for (const ChatItem& item : items)
             placed.push_back(layout.place(item));
-        const auto at = [&page](float x, float y) { return page.pixel(static_cast<int>(x), static_cast<int>(y)); };
+        const auto at = [&page](float x, float y) {
+            return page.pixel(static_cast<int>(x), static_cast<int>(y));
+        };
 
         // The owner's message: green body from 4 below its top, the tail at y + 32 on the right.
         const draw::RectF own = placed[2].box;
         EXPECT_TRUE(looksLike(page, static_cast<int>(own.x + 8), static_cast<int>(own.y + 40), kOwnGreen, 4));
-        EXPECT_TRUE(looksLike(page, static_cast<int>(own.x + own.width - 5), static_cast<int>(own.y + 32), kOwnGreen, 8));
-        EXPECT_FALSE(looksLike(page, static_cast<int>(own.x + own.width - 5), static_cast<int>(own.y + 60), kOwnGreen, 40));
-        EXPECT_FALSE(looksLike(page, static_cast<int>(own.x + 8), static_cast<int>(own.y + 1), kOwnGreen, 40));
+        EXPECT_TRUE(looksLike(page, static_cast<int>(own.x + own.width - 5), static_cast<int>(own.y + 32),
+                              kOwnGreen, 8));
+        EXPECT_FALSE(looksLike(page, static_cast<int>(own.x + own.width - 5), static_cast<int>(own.y + 60),
+                               kOwnGreen, 40));
+        EXPECT_FALSE(
+            looksLike(page, static_cast<int>(own.x + 8), static_cast<int>(own.y + 1), kOwnGreen, 40));
         // The partner's message: white body, its tail on the left.
         const draw::RectF other = placed[1].box;
         EXPECT_EQ(at(other.x + 20, other.y + 60), qRgb(255, 255, 255));

@@ -1,9 +1,9 @@
 // Entering and leaving the WeChat-style page through the page switch, and the scroll range
 // the pipeline sets from the page's height.
 #include "core/prompter.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_setup.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
@@ -19,7 +19,6 @@ using namespace wechat;
 
 class WeChatSetUp : public testing::Test {
 protected:
-
     std::unique_ptr<screen::Workspace> enter()
     {
         auto workspace = makeWorkspace();

@@ -1,9 +1,9 @@
 // The WeChat-style chat's participants: selecting, saving, adding and deleting users, and
 // clearing the transcript.
 #include "core/prompter.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_setup.h"
 #include "pages/chat/wechat/wechat_users.h"
 #include "unit/pages/wechat_fixture.h"
@@ -82,10 +82,12 @@ TEST_F(WeChatUsers, OwnerAndPartnerCannotBeDeletedAndANoKeepsEveryone)
         int index;
         QString message;
     };
-    for (const Case& c : {Case{0, QStringLiteral("你是不是傻?!自己可以删除的吗?")},
-                          Case{1, QStringLiteral("对话必须保留对方单位!")},
-                          Case{3, QStringLiteral("是否确认删除该单位?!删除该单位会导致与他相关的一切内容都会删除!是否确认继续?")},
-                          Case{-1, {}}}) {
+    for (const Case& c :
+         {Case{0, QStringLiteral("你是不是傻?!自己可以删除的吗?")},
+          Case{1, QStringLiteral("对话必须保留对方单位!")},
+          Case{3, QStringLiteral(
+                      "是否确认删除该单位?!删除该单位会导致与他相关的一切内容都会删除!是否确认继续?")},
+          Case{-1, {}}}) {
         prompter_.messages.clear();
         select(c.index);
         deleteWeChatUser(*workspace_, prompter_); // no scripted answer: "no"
@@ -109,8 +111,9 @@ TEST_F(WeChatUsers, SavingAUserUpdatesTheListAndInSingleChatThePartnersNameTitle
         int index;
         QString header;
     };
-    for (const Case& c : {Case{false, 1, QStringLiteral("Partner 1")}, Case{true, 1, QStringLiteral("Partner 1")},
-                          Case{false, 0, QStringLiteral("Partner 1")}, Case{false, 3, QStringLiteral("Partner 3")}}) {
+    for (const Case& c :
+         {Case{false, 1, QStringLiteral("Partner 1")}, Case{true, 1, QStringLiteral("Partner 1")},
+          Case{false, 0, QStringLiteral("Partner 1")}, Case{false, 3, QStringLiteral("Partner 3")}}) {
         form().setChecked(kGroupChat, c.group);
         select(c.index);
         form().setPicture(kUserIcon, avatar);

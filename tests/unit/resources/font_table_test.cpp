@@ -25,7 +25,8 @@ TEST(FontTable, CarriedFacesFillTheirSlots)
         const char* family; // nullptr: empty slot
     };
     const Case cases[] = {
-        {1, "Noto Sans CJK SC"}, {2, "Roboto"}, {3, nullptr}, {4, "Liberation Sans"}, {0, nullptr}, {6, nullptr},
+        {1, "Noto Sans CJK SC"}, {2, "Roboto"}, {3, nullptr},
+        {4, "Liberation Sans"},  {0, nullptr},  {6, nullptr},
     };
     for (const Case& c : cases) {
         const FontFamily* family = table.family(c.slot);

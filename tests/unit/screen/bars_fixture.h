@@ -10,8 +10,8 @@
 #include "screen/page_context.h"
 #include "screen/page_data.h"
 #include "support/pictures.h"
-#include "unit/screen/workspace_fixture.h"
 #include "unit/draw/text_fixture.h"
+#include "unit/screen/workspace_fixture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -49,8 +49,9 @@ public:
         }
         const PageModule* module = programPages().find(pageType);
         const LayerSizes layers = layerSizes(module->barsHeight, module->inputBar.height, device);
-        return PageContext{pageType, module,   device,  layers, form, data, statusBar, archive_,
-                           *cache_,  draw::test::carriedFonts(), random};
+        return PageContext{pageType, module,    device,   layers,  form,
+                           data,     statusBar, archive_, *cache_, draw::test::carriedFonts(),
+                           random};
     }
 
     core::Form form;

@@ -90,7 +90,8 @@ TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)
 TEST(SceneFile, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored)
 {
     const SceneParse parsed =
-        parseScene(R"({"pageType": 5, "future": [1, 2], "statusBar": {"time": "9:05", "colour": "red"}})", fixture::programPages());
+        parseScene(R"({"pageType": 5, "future": [1, 2], "statusBar": {"time": "9:05", "colour": "red"}})",
+                   fixture::programPages());
     ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
     EXPECT_EQ(parsed.scene->pageType, 5);
     EXPECT_EQ(parsed.scene->device, DeviceModel::IPhone6);
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"pageType": 5, "controls": {"a": {"items": ["x", 2]}}})",
                  "controls.a.items: expected an array of at most 1000 strings of at most 10000 characters"},
         // Bounded work for any file: long texts and lists, and pictures that cannot be decoded.
-        BadScene{QByteArray(R"({"pageType": 5, "statusBar": {"carrier": ")") + QByteArray(10001, 'x') + R"("}})",
+        BadScene{QByteArray(R"({"pageType": 5, "statusBar": {"carrier": ")") + QByteArray(10001, 'x') +
+                     R"("}})",
                  "statusBar.carrier: expected a string of at most 10000 characters"},
         BadScene{QByteArray(R"({"pageType": 5, "controls": {"a": {"items": [)") +
                      QByteArray(R"("x",)").repeated(1000) + R"("x"]}}})",
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{QByteArray(R"({"pageType": 5, "controls": {)") + manyControls(1001) + "}}",
                  "controls: expected at most 1000 controls"},
         // Found by fuzzing: a name with a line break in it would have split the message.
-        BadScene{"{\"pageType\": 5, \"controls\": {\"\n\x01x\": 1}}", "controls.\\u000a\\u0001x: expected an object"},
+        BadScene{"{\"pageType\": 5, \"controls\": {\"\n\x01x\": 1}}",
+                 "controls.\\u000a\\u0001x: expected an object"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "bm90IGEgcGljdHVyZQ=="}}})",
                  "controls.a.picture: expected a PNG, JPEG or BMP picture that can be decoded"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "no*base64"}}})",
@@ -176,8 +179,8 @@ TEST(SceneFile, BrokenJsonSaysWhere)
 
 TEST(SceneFile, OversizedInputIsRefusedUnread)
 {
-    EXPECT_TRUE(
-        parseScene(QByteArray(kMaxSceneBytes + 1, ' '), fixture::programPages()).error.contains(QStringLiteral("larger than")));
+    EXPECT_TRUE(parseScene(QByteArray(kMaxSceneBytes + 1, ' '), fixture::programPages())
+                    .error.contains(QStringLiteral("larger than")));
 
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("huge.json")));

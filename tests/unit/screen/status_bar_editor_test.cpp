@@ -216,7 +216,7 @@ TEST(StatusBarPageSwitch, StoredOptionsAreLoadedElseMadeUp)
         loadStatusBarAtPageSwitch(store, form, settings, random, kAtFivepast9);
         EXPECT_EQ(settings.time, QStringLiteral("21:47"));
         EXPECT_EQ(settings.batteryLevel, 0); // out of range: the default
-        EXPECT_EQ(settings.style, 1);          // every run starts in the iOS 11 style
+        EXPECT_EQ(settings.style, 1);        // every run starts in the iOS 11 style
         EXPECT_EQ(form.text(kCarrier), QStringLiteral("中国联通"));
         EXPECT_EQ(form.selectedIndex(kStrength), 3);
     }

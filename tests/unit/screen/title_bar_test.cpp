@@ -1,12 +1,12 @@
 // Title bars: the texts they decide, their base pictures, and where their pieces land.
 #include "bars_fixture.h"
-#include "pages/chat/wechat/wechat_title_bar.h"
 #include "draw/canvas_bitmaps.h"
 #include "draw/colour.h"
 #include "draw/emoji_markup.h"
 #include "draw/graphics.h"
 #include "draw/nudge.h"
 #include "draw/text.h"
+#include "pages/chat/wechat/wechat_title_bar.h"
 #include "screen/title_bar.h"
 #include "support/test_support.h"
 

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "core/clock.h"
-#include "resources/resource_archive.h"
 #include "pages/page_list.h"
+#include "resources/resource_archive.h"
 #include "screen/workspace.h"
 #include "support/pictures.h"
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <deque>
 #include <memory>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -67,8 +67,9 @@ public:
     {
         std::vector<const PageModule*> modules;
         for (const PageModule* module : programPages().modules()) {
-            const auto own = std::find_if(replaced_.begin(), replaced_.end(),
-                                          [module](const PageModule& m) { return m.pageType == module->pageType; });
+            const auto own = std::find_if(replaced_.begin(), replaced_.end(), [module](const PageModule& m) {
+                return m.pageType == module->pageType;
+            });
             modules.push_back(own == replaced_.end() ? module : &*own);
         }
         return PageCatalogue(std::move(modules));

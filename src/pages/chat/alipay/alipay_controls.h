@@ -7,6 +7,6 @@
 namespace kelvora::pages::alipay {
 
 inline const QString kMessageBox = QStringLiteral("编辑框117"); // the message typed
-inline const QString kTitleBox = QStringLiteral("编辑框1"); // the chat title
+inline const QString kTitleBox = QStringLiteral("编辑框1");     // the chat title
 
 } // namespace kelvora::pages::alipay

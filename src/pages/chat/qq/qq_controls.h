@@ -7,7 +7,7 @@
 namespace kelvora::pages::qq {
 
 inline const QString kMessageBox = QStringLiteral("编辑框72"); // the message typed
-inline const QString kTitleBox = QStringLiteral("编辑框69"); // the chat title
-inline const QString kNameBox = QStringLiteral("编辑框75"); // a participant's name
+inline const QString kTitleBox = QStringLiteral("编辑框69");   // the chat title
+inline const QString kNameBox = QStringLiteral("编辑框75");    // a participant's name
 
 } // namespace kelvora::pages::qq

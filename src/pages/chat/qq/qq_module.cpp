@@ -1,8 +1,8 @@
 // The QQ-style chat page (16) and its red-packet view (21), reached from its editor.
 #include "pages/chat/qq/qq_module.h"
 #include "pages/chat/qq/qq_controls.h"
-#include "screen/title_bar_drawers.h"
 #include "screen/title_bar.h"
+#include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
 
@@ -22,7 +22,9 @@ const screen::PageModule kQqChatPage{
     .pageType = 16,
     .editorTab = 13,
     .subTab = 0,
-    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 16, .draw = screen::title_bar::drawQqChat},
+    .titleBar = {.base = screen::TitleBarBase::Stored,
+                 .pictureNumber = 16,
+                 .draw = screen::title_bar::drawQqChat},
     .inputBar = {.height = 155, .draw = screen::drawQqInputBar},
     .background = &kBackground,
     .emojiSet = draw::EmojiSet::Qq,

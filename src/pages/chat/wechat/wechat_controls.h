@@ -11,8 +11,9 @@ namespace kelvora::pages::wechat {
 
 // Page settings read while drawing.
 inline const QString kDefaultColour = QStringLiteral("单选框_1_默认颜色");
-inline const QString kChosenColour = QStringLiteral("单选框_1_指定颜色");  // tag: the colour as decimal text
-inline const QString kChosenPicture = QStringLiteral("单选框_1_指定图片"); // tag: the picture's path (picture: a scene's own)
+inline const QString kChosenColour = QStringLiteral("单选框_1_指定颜色"); // tag: the colour as decimal text
+inline const QString kChosenPicture =
+    QStringLiteral("单选框_1_指定图片"); // tag: the picture's path (picture: a scene's own)
 inline const QString kSingleChat = QStringLiteral("单选_1_单聊");
 inline const QString kGroupChat = QStringLiteral("单选_1_群聊");
 inline const QString kHeader = QStringLiteral("编辑框78"); // "聊天表头文本"

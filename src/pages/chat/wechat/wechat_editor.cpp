@@ -6,9 +6,9 @@
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_background.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "resources/image_loader.h"
 #include "screen/compose.h"
 

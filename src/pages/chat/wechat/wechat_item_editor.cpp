@@ -4,9 +4,9 @@
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_editor.h"
+#include "pages/chat/wechat/wechat_lists.h"
 #include "screen/compose.h"
 
 namespace kelvora::pages {

@@ -3,9 +3,9 @@
 // shows the group box of the chosen kind and calls these on its events.
 #pragma once
 
-#include "pages/chat/chat_records.h"
 #include "core/form.h"
 #include "core/prompter.h"
+#include "pages/chat/chat_records.h"
 #include "pages/choosers.h"
 #include "screen/workspace.h"
 

@@ -117,8 +117,7 @@ void drawSpeech(draw::Graphics& graphics, const ItemTools& tools, const ChatItem
              draw::RichTextMode::MultiLine);
 }
 
-void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
-               const ItemPlacement& p)
+void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
 {
     if (const draw::StretchPicture* bubble = tools.bubbles.bubble(p.own))
         draw::drawStretchPiece(graphics, *bubble, p.box, 255);
@@ -137,8 +136,7 @@ void drawVoice(draw::Graphics& graphics, const ItemTools& tools, const ChatItem&
     drawIconAt(graphics, icon, x, p.box.y + p.box.height / 2 - 17.5f);
 }
 
-void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
-              const ItemPlacement& p)
+void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
 {
     const bool received = item.received != 0;
     const draw::RectF& b = p.box;
@@ -161,9 +159,11 @@ void drawCard(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& 
                    tools.fonts.footer20, kFooterGrey, p.format);
 }
 
-void drawPicture(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item, const ItemPlacement& p)
+void drawPicture(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,
+                 const ItemPlacement& p)
 {
-    draw::drawImageAt(graphics, tools.caches.userPictures.picture(item.picture), {p.box.x, p.box.y, 0, 0}, false);
+    draw::drawImageAt(graphics, tools.caches.userPictures.picture(item.picture), {p.box.x, p.box.y, 0, 0},
+                      false);
 }
 
 } // namespace

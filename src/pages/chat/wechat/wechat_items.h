@@ -2,10 +2,10 @@
 // cards and pictures, each with the archive pieces the page names.
 #pragma once
 
-#include "pages/chat/chat_records.h"
 #include "draw/emoji_markup.h"
 #include "draw/graphics.h"
 #include "draw/nine_slice.h"
+#include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_layout.h"
 #include "screen/page_context.h"
 #include "screen/render_caches.h"
@@ -44,7 +44,7 @@ struct ItemTools {
 
 // The three texts of a transfer, receipt or red-packet card.
 struct CardTexts {
-    QString title;    // "转账给" + header (the owner's transfer), "转账给你", "已收钱", or the greeting
+    QString title; // "转账给" + header (the owner's transfer), "转账给你", "已收钱", or the greeting
     QString subtitle; // "￥" + the amount with two decimals at most, or "领取红包"
     QString footer;   // "微信转账", "微信收钱" or "微信红包"
     bool operator==(const CardTexts&) const = default;

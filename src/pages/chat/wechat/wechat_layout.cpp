@@ -169,7 +169,8 @@ void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
     constexpr float kHeight = 80;
     p.box = {sideX(p.own, width), runningY_, width, kHeight};
     p.shownText = item.text + kSecondsMark;
-    draw::RectF t = caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Weixin, fonts_.voice25, format_, {});
+    draw::RectF t =
+        caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Weixin, fonts_.voice25, format_, {});
     t.y = p.box.y + p.box.height - t.height;
     t.x = p.own ? p.box.x - t.width : p.box.x + p.box.width;
     p.text = t;

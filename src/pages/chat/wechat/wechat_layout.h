@@ -4,10 +4,10 @@
 // before the scroll translation.
 #pragma once
 
-#include "pages/chat/chat_records.h"
 #include "draw/font.h"
 #include "draw/rect.h"
 #include "draw/string_format.h"
+#include "pages/chat/chat_records.h"
 #include "resources/font_table.h"
 #include "screen/render_caches.h"
 

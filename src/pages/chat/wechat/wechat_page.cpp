@@ -3,9 +3,9 @@
 
 #include "pages/chat/wechat/wechat_background.h"
 #include "pages/chat/wechat/wechat_controls.h"
-#include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_items.h"
 #include "pages/chat/wechat/wechat_layout.h"
+#include "pages/chat/wechat/wechat_lists.h"
 
 #include <optional>
 
@@ -46,8 +46,8 @@ int renderWeChatPage(draw::Graphics& graphics, const screen::PageContext& contex
     const wechat::PageFonts fonts(context.fonts);
     wechat::PageLayout layout({width, form.checked(wechat::kGroupChat), header}, fonts, caches);
     wechat::BubblePieces bubbles(context.archive, caches.stretchPieces);
-    const wechat::ItemTools tools{context, fonts, context.emoji ? *context.emoji : noEmoji(), bubbles, caches,
-                                  header};
+    const wechat::ItemTools tools{context, fonts,  context.emoji ? *context.emoji : noEmoji(),
+                                  bubbles, caches, header};
 
     const float visibleTop = static_cast<float>(context.scroll) - kDrawSlack;
     const float visibleBottom = static_cast<float>(context.scroll + height) + kDrawSlack;

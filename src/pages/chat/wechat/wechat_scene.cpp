@@ -27,7 +27,8 @@ void weChatListsToJson(const WeChatLists& pageLists, QJsonObject& lists)
 {
     QJsonArray users;
     for (const ChatUser& user : pageLists.users)
-        users.append(QJsonObject{{QStringLiteral("name"), user.name}, {QStringLiteral("avatar"), base64(user.avatar)}});
+        users.append(QJsonObject{{QStringLiteral("name"), user.name},
+                                 {QStringLiteral("avatar"), base64(user.avatar)}});
     QJsonArray items;
     for (const ChatItem& item : pageLists.items) {
         QJsonObject json{
@@ -43,7 +44,8 @@ void weChatListsToJson(const WeChatLists& pageLists, QJsonObject& lists)
     lists.insert(kItemsKey, items);
 }
 
-std::optional<QString> weChatListsFromJson(const QJsonObject& lists, WeChatLists& pageLists, const QString& path)
+std::optional<QString> weChatListsFromJson(const QJsonObject& lists, WeChatLists& pageLists,
+                                           const QString& path)
 {
     screen::JsonFields fields(lists, path);
     QJsonArray usersJson;
@@ -88,12 +90,12 @@ std::optional<QString> weChatListsFromJson(const QJsonObject& lists, WeChatLists
 
 const screen::PageDataKind kWeChatData{
     .make = [] { return std::unique_ptr<screen::PageData>(std::make_unique<WeChatLists>()); },
-    .write = [](const screen::PageData& data, QJsonObject& lists) {
-        weChatListsToJson(static_cast<const WeChatLists&>(data), lists);
-    },
-    .read = [](const QJsonObject& lists, screen::PageData& data, const QString& path) {
-        return weChatListsFromJson(lists, static_cast<WeChatLists&>(data), path);
-    },
+    .write = [](const screen::PageData& data,
+                QJsonObject& lists) { weChatListsToJson(static_cast<const WeChatLists&>(data), lists); },
+    .read =
+        [](const QJsonObject& lists, screen::PageData& data, const QString& path) {
+            return weChatListsFromJson(lists, static_cast<WeChatLists&>(data), path);
+        },
 };
 
 } // namespace kelvora::pages

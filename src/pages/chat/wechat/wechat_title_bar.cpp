@@ -24,17 +24,18 @@ void drawWeChatTitleBar(screen::title_bar::Canvas& canvas)
     const QImage icon =
         canvas.picture(single ? QStringLiteral("1\\danliao.png") : QStringLiteral("1\\qunliao.png"));
     // A long chat name would run over the back label and the chat button.
-    const float unreadEnd = kBackLabelX + draw::measureText(unread, unreadFont, canvas.format, {}).bounds.width;
-    const int room =
-        screen::title_bar::titleRoom(canvas.width, unreadEnd, static_cast<float>(canvas.width - icon.width()));
+    const float unreadEnd =
+        kBackLabelX + draw::measureText(unread, unreadFont, canvas.format, {}).bounds.width;
+    const int room = screen::title_bar::titleRoom(canvas.width, unreadEnd,
+                                                  static_cast<float>(canvas.width - icon.width()));
 
     // The title and the unread line at y = 62, the chat-kind icon at y = 37.
     draw::nudgeTransform(canvas.graphics, 20);
     canvas.drawRichTitle(form.text(kHeader), canvas.font(1, 37), 0, false, room);
 
     draw::nudgeTransform(canvas.graphics, 21);
-    draw::drawText(canvas.graphics, draw::RectF{kBackLabelX, 0, 0, 0}, unread, unreadFont, draw::makeArgb(0xFFFFFF),
-                   canvas.format);
+    draw::drawText(canvas.graphics, draw::RectF{kBackLabelX, 0, 0, 0}, unread, unreadFont,
+                   draw::makeArgb(0xFFFFFF), canvas.format);
 
     draw::nudgeTransform(canvas.graphics, 22);
     draw::drawImageAt(canvas.graphics, icon, draw::makeRect(canvas.width - icon.width(), 0, 0, 0), false);

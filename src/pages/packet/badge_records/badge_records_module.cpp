@@ -7,7 +7,9 @@ namespace kelvora::pages {
 const screen::PageModule kBadgeRecordsPage{
     .pageType = 19,
     .editorTab = 16,
-    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 19, .draw = screen::title_bar::drawQqRedPacketYear},
+    .titleBar = {.base = screen::TitleBarBase::Stored,
+                 .pictureNumber = 19,
+                 .draw = screen::title_bar::drawQqRedPacketYear},
 };
 
 } // namespace kelvora::pages

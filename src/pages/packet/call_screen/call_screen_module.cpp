@@ -7,7 +7,8 @@ const screen::PageModule kCallScreenPage{
     .pageType = 22,
     .editorTab = 18,
     .barsHeight = 45,
-    .titleBar = {.base = screen::TitleBarBase::Wallpaper, .placement = screen::TitleBarPlacement::CallWallpaper},
+    .titleBar = {.base = screen::TitleBarBase::Wallpaper,
+                 .placement = screen::TitleBarPlacement::CallWallpaper},
 };
 
 } // namespace kelvora::pages

@@ -8,7 +8,9 @@ namespace kelvora::pages {
 const screen::PageModule kReactionsDetailPage{
     .pageType = 20,
     .editorTab = 17,
-    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 20, .draw = screen::title_bar::drawQqRedPacketYear},
+    .titleBar = {.base = screen::TitleBarBase::Stored,
+                 .pictureNumber = 20,
+                 .draw = screen::title_bar::drawQqRedPacketYear},
     .listControl = &reactions_detail::kShareList,
 };
 

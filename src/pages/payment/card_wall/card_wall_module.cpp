@@ -8,7 +8,9 @@ namespace kelvora::pages {
 const screen::PageModule kCardWallPage{
     .pageType = 9,
     .editorTab = 7,
-    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = screen::title_bar::drawWalletBillBar},
+    .titleBar = {.base = screen::TitleBarBase::Stored,
+                 .pictureNumber = 9,
+                 .draw = screen::title_bar::drawWalletBillBar},
     .listControl = &card_wall::kCardList,
 };
 

@@ -13,7 +13,9 @@ const screen::PageModule kTransferReceiptPage{
 const screen::PageModule kPaymentSuccessPage{
     .pageType = 28,
     .editorTab = 24,
-    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 28, .draw = screen::title_bar::drawWhiteTop},
+    .titleBar = {.base = screen::TitleBarBase::Stored,
+                 .pictureNumber = 28,
+                 .draw = screen::title_bar::drawWhiteTop},
     .statusBar = screen::StatusBarVariant::Black,
 };
 
