@@ -4,14 +4,17 @@
 
 #include "core/clock.h"
 #include "core/form.h"
+#include "core/prompter.h"
 #include "core/random.h"
 #include "core/status_bar_settings.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_module.h"
 #include "pages/page_list.h"
+#include "resources/data_paths.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
 #include "screen/page_context.h"
+#include "screen/page_switch.h"
 #include "screen/workspace.h"
 #include "support/pictures.h"
 #include "unit/draw/text_fixture.h"
@@ -142,6 +145,24 @@ inline QImage whiteLayer(const screen::PageContext& context)
 
 // A workspace on page type 1 of the largest device, over the solid pieces and 99 solid avatars,
 // its layers made, the carried fonts loaded.
+// The WeChat page on `device` over the program's installed data (fonts, page.rdb), set up as
+// choosing it in the program does; null with the reason in `error` when the data cannot load.
+inline std::unique_ptr<screen::Workspace> installedWeChatPage(int device, QString& error)
+{
+    screen::WorkspaceSetup setup;
+    setup.catalogue = pageCatalogue();
+    setup.dataDirectory = resources::dataDirectory();
+    setup.clock = std::make_unique<core::FixedClock>(fixedNow());
+    setup.seed = 5;
+    auto workspace = screen::createWorkspace(std::move(setup), &error);
+    if (!workspace)
+        return nullptr;
+    workspace->settings.write(QStringLiteral("配置"), QStringLiteral("机型大小"), QString::number(device));
+    core::ScriptedPrompter prompter;
+    screen::switchPage(*workspace, 1, prompter);
+    return workspace;
+}
+
 inline std::unique_ptr<screen::Workspace> makeWorkspace()
 {
     auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(),

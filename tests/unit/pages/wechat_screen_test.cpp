@@ -57,20 +57,11 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
     }
     for (int device = 0; device < screen::kDeviceModelCount; ++device) {
         SCOPED_TRACE(device);
-        screen::WorkspaceSetup setup;
-        setup.catalogue = pageCatalogue();
-        setup.dataDirectory = resources::dataDirectory();
-        setup.clock = std::make_unique<core::FixedClock>(fixedNow());
-        setup.seed = 5;
         QString error;
-        const auto workspace = screen::createWorkspace(std::move(setup), &error);
+        const auto workspace = installedWeChatPage(device, error);
         ASSERT_TRUE(workspace) << error.toStdString();
         if (!workspace->archive().find(QStringLiteral("1\\ios\\2_Send.png")))
             GTEST_SKIP() << "page.rdb has not been built";
-        workspace->settings.write(QStringLiteral("配置"), QStringLiteral("机型大小"),
-                                  QString::number(device));
-        core::ScriptedPrompter prompter;
-        screen::switchPage(*workspace, 1, prompter);
 
         const int width = workspace->layerSizes.page.width();
         auto& items = pages::weChatLists(*workspace).items;
