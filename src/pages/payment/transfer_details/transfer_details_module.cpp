@@ -1,6 +1,9 @@
 // The Alipay transfer details (3, 4) and the bill details of 18.
 #include "pages/payment/transfer_details/transfer_details_module.h"
+
 #include "pages/payment/mock_up_notice.h"
+#include "pages/payment/transfer_details/transfer_details_page.h"
+#include "pages/payment/transfer_details/transfer_details_setup.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -10,6 +13,8 @@ const screen::PageModule kTransferDetailsPage{
     .editorTab = 1,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
+    .renderer = renderTransferDetailsPage,
+    .setUp = setUpTransferDetailsPage,
 };
 
 const screen::PageModule kTransferDetailsPage4{
@@ -17,6 +22,8 @@ const screen::PageModule kTransferDetailsPage4{
     .editorTab = 1,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
+    .renderer = renderTransferDetailsPage,
+    .setUp = setUpTransferDetailsPage,
 };
 
 const screen::PageModule kBillDetailsPage{
@@ -24,6 +31,8 @@ const screen::PageModule kBillDetailsPage{
     .editorTab = 15,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
+    .renderer = renderTransferDetailsPage,
+    .setUp = setUpBankCardDetailsPage,
     .notice = {kMockUpNotice, u"重要提示"},
 };
 
