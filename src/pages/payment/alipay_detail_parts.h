@@ -4,6 +4,7 @@
 
 #include "draw/colour.h"
 #include "draw/font.h"
+#include "draw/string_format.h"
 #include "screen/page_context.h"
 
 #include <QImage>
@@ -33,6 +34,16 @@ inline const QString kRightArrowPiece = QStringLiteral("zfb\\builtin_arrow.png")
 // `font` made smaller, when needed, until `text` fits on one line of `maxWidth`: a huge
 // amount shrinks instead of running off both sides of the screen.
 draw::Font fittedFont(const QString& text, draw::Font font, float maxWidth);
+
+// The time under "到账成功": while the money is on its way an expected time ("预计 … 之前"),
+// once it arrived the time itself. The "取" button writes the expected form; a bare time
+// typed by the user is framed while processing, and a framed one unframed once done.
+QString arrivalStepTime(const QString& field, bool done);
+
+// `text` shortened, when it wraps to more lines than `height` holds in a box `width` wide,
+// to the longest start that fits with "…" after it: fixed-height rows show whole lines only.
+QString fitTextToBox(const QString& text, const draw::Font& font, const draw::StringFormat& format,
+                     float width, float height);
 
 // A piece of the page archive; a null picture when it is missing.
 QImage piece(const screen::PageContext& context, const QString& path);

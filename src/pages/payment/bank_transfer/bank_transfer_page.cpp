@@ -56,8 +56,8 @@ struct Page {
     // The arrow centred in a band at the right edge, `height` high from `top`.
     void drawArrow(float top, float height) const
     {
-        draw::drawImageAt(graphics, arrow, {width - kArrowMargin - arrow.width(), top, float(arrow.width()), height},
-                          true);
+        draw::drawImageAt(graphics, arrow,
+                          {width - kArrowMargin - arrow.width(), top, float(arrow.width()), height}, true);
     }
     // A band across the page, every column of it (the shared fill leaves the last one out).
     void band(float top, float height, draw::Argb colour) const
@@ -70,23 +70,25 @@ void drawStatusAndAmount(Page& page)
 {
     const int status = page.form.selectedIndex(page.bankPage() ? kStatus : transfer::kStatus);
     if (status == 0 || status == 1) {
-        draw::drawText(page.graphics, {28, 30, 150, 35}, status == 0 ? QStringLiteral("处理中") : QStringLiteral("交易成功"),
-                       page.font(28), status == 0 ? rgb(0xFF830B) : rgb(0xA5A5A5), kTopLeft);
+        draw::drawText(page.graphics, {28, 30, 150, 35},
+                       status == 0 ? QStringLiteral("处理中") : QStringLiteral("交易成功"), page.font(28),
+                       status == 0 ? rgb(0xFF830B) : rgb(0xA5A5A5), kTopLeft);
     }
 
     bool plus = page.pageType == 10;
     if (page.bankPage())
         plus = !payingToBank(page.form);
-    const QString amount =
-        (plus ? QStringLiteral("+") : QStringLiteral("-")) + draw::formatMoney(page.form.text(page.amountField()), false);
+    const QString amount = (plus ? QStringLiteral("+") : QStringLiteral("-")) +
+                           draw::formatMoney(page.form.text(page.amountField()), false);
     const draw::Font amountFont = alipay_detail::fittedFont(amount, page.font(110, 2), page.width - 30);
-    draw::drawText(page.graphics, {15, 125, page.width - 15, 105}, amount, amountFont, rgb(0x333333), kMiddleLeft);
+    draw::drawText(page.graphics, {15, 125, page.width - 15, 105}, amount, amountFont, rgb(0x333333),
+                   kMiddleLeft);
 
     page.cursor = 290;
     if (page.bankPage()) {
         draw::drawText(page.graphics, {28, 265, page.width - 28, 30},
-                       QStringLiteral("服务费") + draw::formatMoney(page.form.text(kFee), false), page.font(28),
-                       rgb(0xA5A5A5), kMiddleLeft);
+                       QStringLiteral("服务费") + draw::formatMoney(page.form.text(kFee), false),
+                       page.font(28), rgb(0xA5A5A5), kMiddleLeft);
         page.cursor += 35;
     }
     page.line(31, page.cursor);
@@ -99,17 +101,18 @@ void drawCounterpart(Page& page)
     const draw::RectF avatar{30, top, kAvatar, kAvatar};
     {
         // The picture cut to a square with rounded corners.
-        const QImage picture = alipay_detail::boxPicture(page.context, page.bankPage() ? kIcon : transfer::kIcon);
+        const QImage picture =
+            alipay_detail::boxPicture(page.context, page.bankPage() ? kIcon : transfer::kIcon);
         if (!picture.isNull()) {
             QBrush brush(picture.scaled(kAvatar, kAvatar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             brush.setTransform(QTransform::fromTranslate(avatar.x, avatar.y));
-            page.graphics.fillPathAsPicture(draw::createRoundRectPath({avatar.x, avatar.y, kAvatar + 1, kAvatar + 1}, 10),
-                                            brush);
+            page.graphics.fillPathAsPicture(
+                draw::createRoundRectPath({avatar.x, avatar.y, kAvatar + 1, kAvatar + 1}, 10), brush);
         }
     }
     if (!page.bankPage()) {
-        const QImage badge =
-            alipay_detail::piece(page.context, alipay_detail::badgePiece(page.form.selectedIndex(transfer::kMembership)));
+        const QImage badge = alipay_detail::piece(
+            page.context, alipay_detail::badgePiece(page.form.selectedIndex(transfer::kMembership)));
         draw::drawImageRect(page.graphics, badge, {85, top + 55, 28, 28});
     }
 
@@ -123,9 +126,10 @@ void drawCounterpart(Page& page)
     draw::StringFormat oneLine = kMiddleLeft;
     oneLine.flags = draw::kFormatNoWrap;
     oneLine.trimming = draw::StringTrimming::None;
-    const QString name = draw::fitTextToWidth(page.form.text(page.bankPage() ? kBank : transfer::kName), nameFont,
-                                              oneLine, truncatePixel(nameWidth));
-    draw::drawText(page.graphics, {kNameLeft, top, nameWidth, kAvatar}, name, nameFont, rgb(0x000000), oneLine);
+    const QString name = draw::fitTextToWidth(page.form.text(page.bankPage() ? kBank : transfer::kName),
+                                              nameFont, oneLine, truncatePixel(nameWidth));
+    draw::drawText(page.graphics, {kNameLeft, top, nameWidth, kAvatar}, name, nameFont, rgb(0x000000),
+                   oneLine);
     page.cursor += 120;
 
     page.line(0, page.cursor);
@@ -146,24 +150,27 @@ void drawProgress(Page& page)
     const QImage dotPicture = alipay_detail::piece(page.context, kDotPiece);
 
     draw::drawLine(page.graphics, rgb(0x00AAEE), x1, y, x1 + width * 0.3f, y, 5);
-    draw::drawImageRect(page.graphics, dotPicture, {float(x1 - dot / 2), y - dot / 2, float(dot), float(dot)});
+    draw::drawImageRect(page.graphics, dotPicture,
+                        {float(x1 - dot / 2), y - dot / 2, float(dot), float(dot)});
     const int x2 = truncatePixel(x1 + width * 0.3f);
     draw::drawLine(page.graphics, done ? rgb(0x00AAEE) : rgb(0xE5E5E5), x2, y, x2 + width * 0.3f, y, 5);
-    draw::drawImageRect(page.graphics, dotPicture, {float(x2 - dot / 2), y - dot / 2, float(dot), float(dot)});
+    draw::drawImageRect(page.graphics, dotPicture,
+                        {float(x2 - dot / 2), y - dot / 2, float(dot), float(dot)});
     const int x3 = truncatePixel(x2 + width * 0.3f);
-    const QImage end = alipay_detail::piece(
-        page.context, done ? QStringLiteral("zfb\\支付宝_到账.png") : QStringLiteral("zfb\\支付宝_未到账.png"));
+    const QImage end = alipay_detail::piece(page.context, done ? QStringLiteral("zfb\\支付宝_到账.png")
+                                                               : QStringLiteral("zfb\\支付宝_未到账.png"));
     draw::drawImageRect(page.graphics, end, {float(x3 - 19), y - 19, 38, 38});
 
     page.cursor += 20;
-    const QString labels[] = {QStringLiteral("付款成功"), QStringLiteral("银行处理中"), QStringLiteral("到账成功")};
+    const QString labels[] = {QStringLiteral("付款成功"), QStringLiteral("银行处理中"),
+                              QStringLiteral("到账成功")};
     const QString times[] = {page.form.text(kPaidTime), page.form.text(kProcessingTime),
-                             arrivalStepTime(page.form.text(kArrivedTime), done)};
+                             alipay_detail::arrivalStepTime(page.form.text(kArrivedTime), done)};
     float column = truncatePixel(width * 0.0234375f) + dot;
     for (int i = 0; i < 3; ++i) {
         const draw::Argb labelColour = i == 2 && !done ? rgb(0x999999) : rgb(0x00AAEE);
-        draw::drawText(page.graphics, {column, page.cursor, float(step), 30}, labels[i], page.font(25), labelColour,
-                       kTopCentre);
+        draw::drawText(page.graphics, {column, page.cursor, float(step), 30}, labels[i], page.font(25),
+                       labelColour, kTopCentre);
         draw::drawText(page.graphics, {column, page.cursor + 35, float(step), 55}, times[i], page.font(20),
                        rgb(0xCDCDCD), kTopCentre);
         column += step;
@@ -184,11 +191,14 @@ void drawRows(Page& page)
             valueColour = rgb(0x00AAEE);
             page.drawArrow(top, 98);
         }
-        // Values wrap inside their row; rows never grow.
-        draw::drawText(page.graphics, {kValueLeft, top, kValueWidth, 95}, row.value, rowFont, valueColour, kMiddleLeft);
+        // Values wrap inside their row and rows never grow: the lines that fit whole are shown,
+        // the last ending in "…" when the value goes on.
+        const QString value = alipay_detail::fitTextToBox(row.value, rowFont, kMiddleLeft, kValueWidth, 95);
+        draw::drawText(page.graphics, {kValueLeft, top, kValueWidth, 95}, value, rowFont, valueColour,
+                       kMiddleLeft);
         if (row.label == kPaymentRowLabel) {
-            draw::drawText(page.graphics, {kValueLeft, top, page.width - 210, 95}, page.form.text(page.amountField()),
-                           rowFont, rgb(0xA3A3A3), kMiddleRight);
+            draw::drawText(page.graphics, {kValueLeft, top, page.width - 210, 95},
+                           page.form.text(page.amountField()), rowFont, rgb(0xA3A3A3), kMiddleRight);
             // A card transfer shows its card's statement link one empty row further down.
             if (kindIndex == 1) {
                 page.cursor += 2 * kRowHeight;
@@ -212,8 +222,8 @@ int renderBankTransferPage(draw::Graphics& graphics, const screen::PageContext& 
     draw::fillRect(graphics, {0, 0, float(width), float(height)}, rgb(0xFFFFFF));
     graphics.translate(0, -context.scroll);
 
-    Page page{graphics, context, context.form, context.pageType, float(width),
-              alipay_detail::piece(context, alipay_detail::kRightArrowPiece)};
+    Page page{graphics,         context,      context.form,
+              context.pageType, float(width), alipay_detail::piece(context, alipay_detail::kRightArrowPiece)};
     drawStatusAndAmount(page);
     drawCounterpart(page);
     if (page.bankPage())
@@ -221,8 +231,7 @@ int renderBankTransferPage(draw::Graphics& graphics, const screen::PageContext& 
     drawRows(page);
 
     page.cursor += 1;
-    const bool questionBand =
-        page.form.checked(page.bankPage() ? kQuestionBand : transfer::kQuestionBand);
+    const bool questionBand = page.form.checked(page.bankPage() ? kQuestionBand : transfer::kQuestionBand);
     if (questionBand) {
         page.cursor += 1;
         page.band(page.cursor, 114, rgb(0xFFFFFF));

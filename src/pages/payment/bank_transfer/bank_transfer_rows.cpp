@@ -9,8 +9,6 @@ namespace {
 
 const QString kCreatedRow = QStringLiteral("创建时间");
 const QString kReasonRow = QStringLiteral("理由");
-const QString kExpectedPrefix = QStringLiteral("预计");
-const QString kExpectedSuffix = QStringLiteral("之前");
 
 } // namespace
 
@@ -42,30 +40,13 @@ std::vector<DetailRow> bankTransferRows(const core::Form& form, int pageType)
     std::vector<DetailRow> rows;
     if (form.checked(kNotifyRow))
         rows.push_back({kNotifyLabel, QStringLiteral("给收款人发送转账信息")});
-    rows.push_back({QStringLiteral("转账到"), form.text(kBank) + QStringLiteral(" (") + form.text(kCardDigits) +
-                                                QStringLiteral(") ") + form.text(kCardHolder)});
+    rows.push_back({QStringLiteral("转账到"), form.text(kBank) + QStringLiteral(" (") +
+                                                  form.text(kCardDigits) + QStringLiteral(") ") +
+                                                  form.text(kCardHolder)});
     rows.push_back({kReasonRow, form.text(kReason)});
     rows.push_back({QStringLiteral("到账时间"), form.text(kArrival)});
     rows.push_back({kPaymentRowLabel, form.text(kPayment)});
     rows.push_back({kCreatedRow, form.text(kPaidTime)});
     return rows;
 }
-
-QString arrivalStepTime(const QString& field, bool done)
-{
-    const QString text = field.trimmed();
-    const bool framed = text.startsWith(kExpectedPrefix);
-    if (done) {
-        if (!framed)
-            return text;
-        QString bare = text.mid(kExpectedPrefix.size());
-        if (bare.endsWith(kExpectedSuffix))
-            bare.chop(kExpectedSuffix.size());
-        return bare.trimmed();
-    }
-    if (framed || text.isEmpty())
-        return text;
-    return kExpectedPrefix + u' ' + text + u' ' + kExpectedSuffix;
-}
-
 } // namespace kelvora::pages::bank_transfer

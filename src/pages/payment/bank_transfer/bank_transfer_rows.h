@@ -22,9 +22,4 @@ bool bankTransferDone(const core::Form& form);
 
 std::vector<DetailRow> bankTransferRows(const core::Form& form, int pageType);
 
-// The time under "到账成功": while the money is on its way an expected time ("预计 … 之前"),
-// once it arrived the time itself. The "取" button writes the expected form; a bare time
-// typed by the user is framed while processing, and a framed one unframed once done.
-QString arrivalStepTime(const QString& field, bool done);
-
 } // namespace kelvora::pages::bank_transfer

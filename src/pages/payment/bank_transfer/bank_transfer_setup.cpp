@@ -42,8 +42,8 @@ void declareChecked(core::Form& form, const QString& name)
 
 void declareBankTransferEditor(core::Form& form)
 {
-    declareChoice(form, kDirection, {QStringLiteral("从支付宝转账到银行-付款"), QStringLiteral("从银行转账到支付宝-收款")},
-                  0);
+    declareChoice(form, kDirection,
+                  {QStringLiteral("从支付宝转账到银行-付款"), QStringLiteral("从银行转账到支付宝-收款")}, 0);
     declareChoice(form, kStatus, {QStringLiteral("正在付款-处理中"), QStringLiteral("付款成功-交易成功")}, 0);
     declareChoice(form, kKind, kTransferKinds, 0);
     declareText(form, kAmount, QStringLiteral("520.00"));
@@ -74,8 +74,8 @@ void declareTransferEditor(core::Form& form)
     declareChoice(form, t::kKind, kTransferKinds, 0);
     declareChoice(form, t::kStatus, {QStringLiteral("处理中"), QStringLiteral("交易成功")}, 1);
     declareChoice(form, t::kMembership,
-                  {QStringLiteral("无"), QStringLiteral("大众会员"), QStringLiteral("黄金会员"), QStringLiteral("铂金会员"),
-                   QStringLiteral("钻石会员")},
+                  {QStringLiteral("无"), QStringLiteral("大众会员"), QStringLiteral("黄金会员"),
+                   QStringLiteral("铂金会员"), QStringLiteral("钻石会员")},
                   1);
     declareChecked(form, t::kQuestionBand);
     form.declare({t::kName, t::kAccount, t::kCreated, t::kIcon});

@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kTop = 24;
 constexpr int kAvatarSize = 58;
-constexpr int kAvatarGap = 10;       // avatar to name
-constexpr int kArrowGap = 10;        // name to arrow
-constexpr int kSideMargin = 30;      // nothing of the avatar line closer to the edges
-constexpr int kRowGap = 30;          // below each row's value
-constexpr int kArrowRowMargin = 25;  // value to the arrow of an arrow row
-constexpr int kTimelineLeft = 455;   // the timeline's left edge, from the right
+constexpr int kAvatarGap = 10;      // avatar to name
+constexpr int kArrowGap = 10;       // name to arrow
+constexpr int kSideMargin = 30;     // nothing of the avatar line closer to the edges
+constexpr int kRowGap = 30;         // below each row's value
+constexpr int kArrowRowMargin = 25; // value to the arrow of an arrow row
+constexpr int kTimelineLeft = 455;  // the timeline's left edge, from the right
 constexpr int kTimeHeight = 36;
 
 const QString kArrowPiece = QStringLiteral("3_4_18\\Arrow.png");
@@ -74,22 +74,23 @@ void drawAvatarLine(Page& page)
     const int avatarX =
         truncatePixel(page.width / 2.0f - (arrowWidth + kAvatarSize + measured.width + 2 * kAvatarGap) / 2);
     const draw::RectF nameBox{static_cast<float>(avatarX + kAvatarSize + kAvatarGap),
-                              top + kAvatarSize / 2.0f - measured.height / 2, measured.width, measured.height};
+                              top + kAvatarSize / 2.0f - measured.height / 2, measured.width,
+                              measured.height};
 
-    draw::drawCircleImage(page.graphics,
-                          alipay_detail::boxPicture(page.context, page.bankCard() ? bank_card::kIcon : kAvatar),
-                          avatarX, truncatePixel(top), kAvatarSize, kAvatarSize);
+    draw::drawCircleImage(
+        page.graphics, alipay_detail::boxPicture(page.context, page.bankCard() ? bank_card::kIcon : kAvatar),
+        avatarX, truncatePixel(top), kAvatarSize, kAvatarSize);
     if (!page.bankCard()) {
-        const QImage badge =
-            alipay_detail::piece(page.context, alipay_detail::badgePiece(page.form.selectedIndex(kMembership)));
+        const QImage badge = alipay_detail::piece(
+            page.context, alipay_detail::badgePiece(page.form.selectedIndex(kMembership)));
         draw::drawImageRect(page.graphics, badge,
                             {static_cast<float>(avatarX + kAvatarSize - 20), top + kAvatarSize - 28, 28, 28});
     }
     draw::drawText(page.graphics, nameBox, name, nameFont, rgb(0x000000), oneLine);
     if (!page.bankCard() && !page.arrow.isNull()) {
         draw::drawImageAt(page.graphics, page.arrow,
-                          {nameBox.x + measured.width + kArrowGap, top + kAvatarSize / 2.0f - page.arrow.height() / 2.0f,
-                           0, 0},
+                          {nameBox.x + measured.width + kArrowGap,
+                           top + kAvatarSize / 2.0f - page.arrow.height() / 2.0f, 0, 0},
                           false);
     }
     page.cursor = kTop + kAvatarSize + 40;
@@ -100,7 +101,8 @@ void drawAmountAndStatus(Page& page)
     const QString sign = page.pageType == 3 ? QStringLiteral("+") : QStringLiteral("-");
     const QString amount =
         sign + draw::formatMoney(page.form.text(page.bankCard() ? bank_card::kAmount : kAmount), true);
-    const draw::Font amountFont = alipay_detail::fittedFont(amount, page.font(60), page.width - 2.0f * kSideMargin);
+    const draw::Font amountFont =
+        alipay_detail::fittedFont(amount, page.font(60), page.width - 2.0f * kSideMargin);
     draw::drawText(page.graphics, {0, page.cursor, static_cast<float>(page.width), 65}, amount, amountFont,
                    rgb(0x000000), kCentred);
     page.cursor += 65 + 30;
@@ -133,12 +135,18 @@ void drawTimeline(Page& page)
     const float timesLeft = static_cast<float>(left + timeline.width());
     const float timesWidth = page.width - kSideMargin - timesLeft;
     const draw::Font timeFont = page.font(25);
-    const float rows[] = {top, top + pictureHeight / 2.0f - kTimeHeight / 2.0f, top + pictureHeight - kTimeHeight};
-    const QString* fields[] = {&bank_card::kPaidTime, &bank_card::kProcessingTime, &bank_card::kArrivedTime};
-    for (int i = 0; i < 3; ++i) {
-        draw::drawText(page.graphics, {timesLeft, rows[i], timesWidth, kTimeHeight}, page.form.text(*fields[i]),
-                       timeFont, rgb(0xD4D4D4), kTopRight);
-    }
+    const float rows[] = {top, top + pictureHeight / 2.0f - kTimeHeight / 2.0f,
+                          top + pictureHeight - kTimeHeight};
+    const QString times[] = {page.form.text(bank_card::kPaidTime), page.form.text(bank_card::kProcessingTime),
+                             alipay_detail::arrivalStepTime(page.form.text(bank_card::kArrivedTime),
+                                                            !bankCardProcessing(page.form))};
+    // One line each: a time a little wider than its room reaches left, towards the step's label.
+    draw::StringFormat oneLine = kTopRight;
+    oneLine.flags = draw::kFormatNoWrap | draw::kFormatNoClip;
+    oneLine.trimming = draw::StringTrimming::None;
+    for (int i = 0; i < 3; ++i)
+        draw::drawText(page.graphics, {timesLeft, rows[i], timesWidth, kTimeHeight}, times[i], timeFont,
+                       rgb(0xD4D4D4), oneLine);
     page.cursor += pictureHeight + kTimeHeight;
 }
 
@@ -151,7 +159,8 @@ void drawRows(Page& page)
             draw::drawLine(page.graphics, rgb(0xE0E0E0), kSideMargin, page.cursor, page.width, page.cursor);
             page.cursor += kRowGap;
         }
-        draw::drawText(page.graphics, {25, page.cursor, 300, 60}, row.label, rowFont, rgb(0x818181), kTopLeft);
+        draw::drawText(page.graphics, {25, page.cursor, 300, 60}, row.label, rowFont, rgb(0x818181),
+                       kTopLeft);
         if (row.label == kProgressLabel) {
             drawTimeline(page);
             continue;
@@ -159,7 +168,8 @@ void drawRows(Page& page)
         float valueRight = page.width - kSideMargin;
         if (hasArrow(row.label)) {
             const int arrowX = truncatePixel(page.width - kSideMargin - page.arrow.width());
-            draw::drawImageAt(page.graphics, page.arrow, {static_cast<float>(arrowX), page.cursor + 8, 0, 0}, false);
+            draw::drawImageAt(page.graphics, page.arrow, {static_cast<float>(arrowX), page.cursor + 8, 0, 0},
+                              false);
             valueRight = arrowX - kArrowRowMargin;
         }
         // Long values wrap inside their box and push the rows below down.
@@ -184,8 +194,8 @@ int renderTransferDetailsPage(draw::Graphics& graphics, const screen::PageContex
     draw::fillRect(graphics, {0, 0, static_cast<float>(width), static_cast<float>(height)}, rgb(0xFFFFFF));
     graphics.translate(0, -context.scroll);
 
-    Page page{graphics, context, context.form, context.pageType, width,
-              alipay_detail::piece(context, kArrowPiece)};
+    Page page{graphics,         context, context.form,
+              context.pageType, width,   alipay_detail::piece(context, kArrowPiece)};
     drawAvatarLine(page);
     drawAmountAndStatus(page);
     drawRows(page);
@@ -197,7 +207,8 @@ int renderTransferDetailsPage(draw::Graphics& graphics, const screen::PageContex
 
     const int bottom = truncatePixel(page.cursor);
     if (height - bottom - context.scroll > 0)
-        draw::fillRect(graphics, {0, static_cast<float>(bottom), static_cast<float>(width), static_cast<float>(height)},
+        draw::fillRect(graphics,
+                       {0, static_cast<float>(bottom), static_cast<float>(width), static_cast<float>(height)},
                        rgb(0xF5F5F9));
     return bottom;
 }

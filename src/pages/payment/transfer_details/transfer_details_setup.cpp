@@ -12,8 +12,9 @@ namespace {
 
 const QString kBalance = QStringLiteral("支付宝余额");
 const QString kTransfer = QStringLiteral("转账");
-const QStringList kMembershipLevels{QStringLiteral("无"), QStringLiteral("大众会员"), QStringLiteral("黄金会员"),
-                                    QStringLiteral("铂金会员"), QStringLiteral("钻石会员")};
+const QStringList kMembershipLevels{QStringLiteral("无"), QStringLiteral("大众会员"),
+                                    QStringLiteral("黄金会员"), QStringLiteral("铂金会员"),
+                                    QStringLiteral("钻石会员")};
 const QStringList kTransferKinds{QStringLiteral("普通转账"), QStringLiteral("銀行卡转账")};
 
 void declareText(core::Form& form, const QString& name, const QString& text)
@@ -58,7 +59,8 @@ void declareBankCardDetailsEditor(core::Form& form)
     declareText(form, b::kReason, QStringLiteral("转账到银行卡-转账"));
     declareText(form, b::kPayment, kBalance);
     form.declare({b::kCreated, b::kPaidTime, b::kProcessingTime, b::kArrivedTime, b::kIcon});
-    declareChoice(form, b::kStatus, {QStringLiteral("正在付款-处理中"), QStringLiteral("付款成功-交易成功")}, 0);
+    declareChoice(form, b::kStatus, {QStringLiteral("正在付款-处理中"), QStringLiteral("付款成功-交易成功")},
+                  0);
 }
 
 void setUpTransferDetailsPage(screen::Workspace& workspace, core::Prompter&)
