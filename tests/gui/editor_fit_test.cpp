@@ -93,6 +93,22 @@ TEST_F(EditorFitTest, NoControlOfTheWeChatTabIsClippedAtTheShellsSize)
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
+TEST_F(EditorFitTest, NoControlOfThePaymentDetailTabsIsClippedAtTheShellsSize)
+{
+    QStringList faults;
+    for (const int pageType : {3, 4, 18, 7, 10, 11}) {
+        choosePage(pageType);
+        QCoreApplication::processEvents();
+        const QWidget* page = shell->mainForm().tab(workspace->module()->editorTab);
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            if (app::isBindableName(control->objectName()) && control->isVisibleTo(page))
+                faults << placementFaults(control, page->parentWidget());
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
 TEST_F(EditorFitTest, ALargerWindowGivesTheListsTheRoom)
 {
     auto* items = widget<QTreeWidget>(kItemList);

@@ -1,6 +1,10 @@
 // The list of editor tabs.
 #include "app/tabs/editor_tab_list.h"
 
+#include "app/tabs/bank_card_details/bank_card_details_tab.h"
+#include "app/tabs/bank_transfer/bank_transfer_tab.h"
+#include "app/tabs/transfer/transfer_tab.h"
+#include "app/tabs/transfer_details/transfer_details_tab.h"
 #include "app/tabs/wechat/wechat_tab.h"
 
 namespace kelvora::app {
@@ -14,31 +18,31 @@ template <typename Tab> EditorTab* make(const Session& session, FormBinder& bind
 
 // Tab i of "选择夹3", titled with the page types whose editor it holds.
 const EditorTabEntry kTabs[] = {
-    {u"1", make<WeChatTab>}, // 0
-    {u"3/4"},                // 1
-    {u"5"},                  // 2
-    {u"6"},                  // 3
-    {u"2"},                  // 4
-    {u"7"},                  // 5
-    {u"8"},                  // 6
-    {u"9"},                  // 7
-    {u"10/11"},              // 8
-    {u"12"},                 // 9
-    {u"13"},                 // 10
-    {u"14"},                 // 11
-    {u"15"},                 // 12
-    {u"16"},                 // 13 (and 21)
-    {u"17"},                 // 14
-    {u"18"},                 // 15
-    {u"19"},                 // 16
-    {u"20"},                 // 17
-    {u"22"},                 // 18
-    {u"23"},                 // 19
-    {u"24"},                 // 20
-    {u"25"},                 // 21
-    {u"26"},                 // 22
-    {u"27"},                 // 23
-    {u"28"},                 // 24
+    {u"1", make<WeChatTab>},            // 0
+    {u"3/4", make<TransferDetailsTab>}, // 1
+    {u"5"},                             // 2
+    {u"6"},                             // 3
+    {u"2"},                             // 4
+    {u"7", make<BankTransferTab>},      // 5
+    {u"8"},                             // 6
+    {u"9"},                             // 7
+    {u"10/11", make<TransferTab>},      // 8
+    {u"12"},                            // 9
+    {u"13"},                            // 10
+    {u"14"},                            // 11
+    {u"15"},                            // 12
+    {u"16"},                            // 13 (and 21)
+    {u"17"},                            // 14
+    {u"18", make<BankCardDetailsTab>},  // 15
+    {u"19"},                            // 16
+    {u"20"},                            // 17
+    {u"22"},                            // 18
+    {u"23"},                            // 19
+    {u"24"},                            // 20
+    {u"25"},                            // 21
+    {u"26"},                            // 22
+    {u"27"},                            // 23
+    {u"28"},                            // 24
 };
 
 } // namespace

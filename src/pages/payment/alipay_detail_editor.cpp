@@ -20,21 +20,22 @@ void setText(core::Form& form, const QString& field, const QString& text)
 
 } // namespace
 
-void importBoxPicture(screen::Workspace& workspace, const QString& box, Choosers& choosers,
+bool importBoxPicture(screen::Workspace& workspace, const QString& box, Choosers& choosers,
                       core::Prompter& prompter)
 {
     if (!workspace.form.contains(box))
-        return;
+        return false;
     const QString path =
         choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
     const auto picture = resources::readPictureFile(path);
     if (!picture)
-        return;
+        return false;
     if (const auto refusal = editor::checkPicture(*picture, kPictureField)) {
         prompter.warn(*refusal);
-        return;
+        return false;
     }
     workspace.form.setPicture(box, *picture);
+    return true;
 }
 
 void randomAvatarInto(screen::Workspace& workspace, const QString& box)

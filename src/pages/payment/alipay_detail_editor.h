@@ -1,7 +1,7 @@
 // The editor buttons the Alipay-style detail pages share: picture boxes filled from a file, a
 // random avatar or the bank emblem; fields filled with a random name or account, or a time.
-// Each does nothing when its target control does not exist. The handlers change fields only:
-// the tab shows the new screen after the buttons that redraw ("导入", avatars, accounts).
+// Each does nothing when its target control does not exist. They change fields only; the
+// pages' buttons redraw where the buttons do.
 #pragma once
 
 #include "core/prompter.h"
@@ -10,8 +10,8 @@
 
 namespace kelvora::pages::alipay_detail {
 
-// "导入": a picture file chosen by the user into the picture box.
-void importBoxPicture(screen::Workspace& workspace, const QString& box, Choosers& choosers,
+// "导入": a picture file chosen by the user into the picture box; whether it took one.
+bool importBoxPicture(screen::Workspace& workspace, const QString& box, Choosers& choosers,
                       core::Prompter& prompter);
 // A random sample avatar into the picture box.
 void randomAvatarInto(screen::Workspace& workspace, const QString& box);

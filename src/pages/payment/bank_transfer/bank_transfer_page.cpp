@@ -52,17 +52,24 @@ struct Page {
     draw::Font font(qreal em, int slot = 1) const { return draw::makeFont(context.fonts, slot, em); }
     bool bankPage() const { return pageType == 7; }
     const QString& amountField() const { return bankPage() ? kAmount : transfer::kAmount; }
-    void line(float x, float y) const { draw::drawLine(graphics, rgb(0xE5E5E5), x, y, width, y); }
+    // Shapes from the left edge start a pixel outside it: the layer's pixel centres sit on whole
+    // coordinates, so an edge on 0 would leave column 0 half covered, a faint seam.
+    void line(float x, float y) const
+    {
+        draw::drawLine(graphics, rgb(0xE5E5E5), x > 0 ? x : -1, y, width, y);
+    }
     // The arrow centred in a band at the right edge, `height` high from `top`.
     void drawArrow(float top, float height) const
     {
         draw::drawImageAt(graphics, arrow,
                           {width - kArrowMargin - arrow.width(), top, float(arrow.width()), height}, true);
     }
-    // A band across the page, every column of it (the shared fill leaves the last one out).
+    // Rows [top, top + height) across the page, every pixel of them: the layer's pixel centres
+    // sit on whole coordinates, so the edges go half a pixel out (and past the layer's sides, as
+    // the shared fill leaves the last column out).
     void band(float top, float height, draw::Argb colour) const
     {
-        draw::fillRect(graphics, {0, top, width + 1, height + 1}, colour);
+        draw::fillRect(graphics, {-1, top - 0.5f, width + 2, height + 1}, colour);
     }
 };
 

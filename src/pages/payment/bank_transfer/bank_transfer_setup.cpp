@@ -5,6 +5,7 @@
 #include "pages/payment/alipay_detail_editor.h"
 #include "pages/payment/bank_transfer/bank_transfer_controls.h"
 #include "pages/payment/bank_transfer/bank_transfer_rows.h"
+#include "screen/compose.h"
 
 namespace kelvora::pages {
 
@@ -96,10 +97,11 @@ void setUpTransferPage(screen::Workspace& workspace, core::Prompter&)
     const bool sent = workspace.pageType == 11;
     for (const QString& name : {transfer::kPaymentLabel, transfer::kPayment, transfer::kKind})
         form.setVisible(name, sent);
+    // The buttons' work without their redrawing: the page switch composes the new page once.
     transferSmartTime(workspace);
-    transferRandomAvatar(workspace);
+    shareRandomAvatar(workspace);
     transferRandomName(workspace);
-    transferRandomAccount(workspace);
+    alipay_detail::randomAccountInto(workspace, transfer::kAccount);
     form.setEnabled(screen::kDeviceComboName, true);
 }
 
@@ -110,7 +112,8 @@ void bankTransferProgressTimes(screen::Workspace& workspace)
 
 void bankTransferImportIcon(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    alipay_detail::importBoxPicture(workspace, kIcon, choosers, prompter);
+    if (alipay_detail::importBoxPicture(workspace, kIcon, choosers, prompter))
+        screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 void showBankTransferDirection(core::Form& form)
@@ -133,9 +136,17 @@ void transferRandomName(screen::Workspace& workspace)
 void transferRandomAccount(screen::Workspace& workspace)
 {
     alipay_detail::randomAccountInto(workspace, transfer::kAccount);
+    screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 void transferRandomAvatar(screen::Workspace& workspace)
+{
+    // The page shows its new face at once, though the other editors' boxes wait.
+    shareRandomAvatar(workspace);
+    screen::compose(workspace, screen::ComposeMode::Page);
+}
+
+void shareRandomAvatar(screen::Workspace& workspace)
 {
     const QByteArray avatar = editor::randomAvatar(workspace.archive(), workspace.random);
     for (const QString& box : transfer::kSharedAvatarBoxes) {
@@ -146,7 +157,8 @@ void transferRandomAvatar(screen::Workspace& workspace)
 
 void transferImportAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    alipay_detail::importBoxPicture(workspace, transfer::kIcon, choosers, prompter);
+    if (alipay_detail::importBoxPicture(workspace, transfer::kIcon, choosers, prompter))
+        screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 } // namespace kelvora::pages

@@ -30,6 +30,8 @@ void transferSmartTime(screen::Workspace& workspace);
 void transferRandomName(screen::Workspace& workspace);
 void transferRandomAccount(screen::Workspace& workspace);
 void transferRandomAvatar(screen::Workspace& workspace);
+// The random avatar into the boxes without redrawing (the page's set-up).
+void shareRandomAvatar(screen::Workspace& workspace);
 void transferImportAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter);
 
 } // namespace kelvora::pages

@@ -49,7 +49,7 @@ struct Page {
     int pageType;
     int width;
     QImage arrow;
-    float cursor = kTop;
+    float cursor = kTop; // always a whole pixel
 
     const resources::FontTable& fonts() const { return context.fonts; }
     draw::Font font(qreal em) const { return draw::makeFont(fonts(), 1, em); }
@@ -181,7 +181,7 @@ void drawRows(Page& page)
         else if (row.label == kTipLabel)
             colour = rgb(0xFF8713);
         draw::drawText(page.graphics, box, row.value, rowFont, colour, kTopRight);
-        page.cursor += valueHeight + kRowGap;
+        page.cursor += truncatePixel(valueHeight) + kRowGap; // whole pixels: crisp lines and pieces below
     }
 }
 
@@ -205,10 +205,12 @@ int renderTransferDetailsPage(draw::Graphics& graphics, const screen::PageContex
                    rgb(0x00AAEE), kCentred);
     page.cursor += 75;
 
+    // Every pixel of the light area, crisp: the layer's pixel centres sit on whole coordinates,
+    // so the fill's edges go half a pixel out (and past the layer's sides, as the shared fill
+    // leaves the last column out).
     const int bottom = truncatePixel(page.cursor);
     if (height - bottom - context.scroll > 0)
-        draw::fillRect(graphics,
-                       {0, static_cast<float>(bottom), static_cast<float>(width), static_cast<float>(height)},
+        draw::fillRect(graphics, {-1, bottom - 0.5f, width + 2.0f, static_cast<float>(height + 1)},
                        rgb(0xF5F5F9));
     return bottom;
 }

@@ -3,6 +3,7 @@
 
 #include "pages/payment/alipay_detail_editor.h"
 #include "pages/payment/transfer_details/transfer_details_controls.h"
+#include "screen/compose.h"
 
 namespace kelvora::pages {
 
@@ -70,8 +71,9 @@ void setUpTransferDetailsPage(screen::Workspace& workspace, core::Prompter&)
     const bool sent = workspace.pageType == 4;
     for (const QString& name : {kPaymentLabel, kPayment, kKind})
         form.setVisible(name, sent);
-    transferDetailsRandomAvatar(workspace);
-    transferDetailsRandomAccount(workspace);
+    // The buttons' work without their redrawing: the page switch composes the new page once.
+    alipay_detail::randomAvatarInto(workspace, kAvatar);
+    alipay_detail::randomAccountInto(workspace, kAccount);
     transferDetailsRandomName(workspace);
     transferDetailsSmartTime(workspace);
 }
@@ -97,16 +99,19 @@ void transferDetailsRandomName(screen::Workspace& workspace)
 void transferDetailsRandomAccount(screen::Workspace& workspace)
 {
     alipay_detail::randomAccountInto(workspace, kAccount);
+    screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 void transferDetailsRandomAvatar(screen::Workspace& workspace)
 {
     alipay_detail::randomAvatarInto(workspace, kAvatar);
+    screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 void transferDetailsImportAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    alipay_detail::importBoxPicture(workspace, kAvatar, choosers, prompter);
+    if (alipay_detail::importBoxPicture(workspace, kAvatar, choosers, prompter))
+        screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 void bankCardDetailsSmartTime(screen::Workspace& workspace)
@@ -122,7 +127,8 @@ void bankCardDetailsProgressTimes(screen::Workspace& workspace)
 
 void bankCardDetailsImportIcon(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    alipay_detail::importBoxPicture(workspace, bank_card::kIcon, choosers, prompter);
+    if (alipay_detail::importBoxPicture(workspace, bank_card::kIcon, choosers, prompter))
+        screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 } // namespace kelvora::pages
