@@ -65,8 +65,8 @@ inline QByteArray detailArchive(int timelineHeight = 200)
 // the carried fonts loaded, the page not yet set up.
 inline std::unique_ptr<screen::Workspace> detailWorkspace(int pageType, int timelineHeight = 200)
 {
-    auto workspace =
-        std::make_unique<screen::Workspace>(pageCatalogue(), std::make_unique<core::FixedClock>(fixedNow()), 3);
+    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(),
+                                                         std::make_unique<core::FixedClock>(fixedNow()), 3);
     workspace->loadPageArchive(detailArchive(timelineHeight));
     workspace->fonts() = draw::test::carriedFonts();
     workspace->pageType = pageType;

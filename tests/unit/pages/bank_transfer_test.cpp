@@ -81,7 +81,8 @@ TEST(BankTransferRows, TheArrivalStepShowsAnExpectedTimeUntilTheMoneyArrives)
         {"", false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(alipay_detail::arrivalStepTime(c.field, c.done), c.shown) << c.field.toStdString() << c.done;
+        EXPECT_EQ(alipay_detail::arrivalStepTime(c.field, c.done), c.shown)
+            << c.field.toStdString() << c.done;
 }
 
 TEST(BankTransferPage, ACardTransferLeavesAnEmptyRowBeforeItsStatementLink)
@@ -105,7 +106,7 @@ TEST(BankTransferPage, ACardTransferLeavesAnEmptyRowBeforeItsStatementLink)
     // Plain: a line under each of the four rows, then the content's end.
     ASSERT_GE(plainFull.size(), 5u);
     EXPECT_TRUE(plainIndented.empty());
-    const int reasonBottom = plainFull[plainFull.size() - 4]; // under "理由"
+    const int reasonBottom = plainFull[plainFull.size() - 4];       // under "理由"
     EXPECT_EQ(plainFull[plainFull.size() - 3], reasonBottom + 94);  // under "付款明细"
     EXPECT_EQ(plainFull[plainFull.size() - 2], reasonBottom + 188); // under "创建时间"
 

@@ -54,7 +54,9 @@ TEST(TransferDetailsRows, EachPageTypeAndStateHasItsRowsInOrder)
     const Case cases[] = {
         {3, 0, {"转款说明", "对方用户", "创建时间"}},
         {4, 0, {"付款方式", "转款说明", "对方用户", "创建时间"}},
-        {18, 0, {"付款方式", "转款说明", "处理进度", "温馨提示", "通知对方", "转账到", "到账时间", "创建时间"}},
+        {18,
+         0,
+         {"付款方式", "转款说明", "处理进度", "温馨提示", "通知对方", "转账到", "到账时间", "创建时间"}},
         {18, 1, {"付款方式", "转款说明", "处理进度", "通知对方", "转账到", "到账时间", "创建时间"}},
     };
     for (const Case& c : cases) {
@@ -139,7 +141,8 @@ TEST(TransferDetailsPage, ScrollingMovesEveryElementUp)
     ASSERT_GT(height, top.height());
     const int scroll = height - top.height();
     const QImage scrolled = renderPage(*workspace, scroll);
-    EXPECT_EQ(scrolled.copy(0, 0, top.width(), top.height() - scroll), top.copy(0, scroll, top.width(), top.height() - scroll));
+    EXPECT_EQ(scrolled.copy(0, 0, top.width(), top.height() - scroll),
+              top.copy(0, scroll, top.width(), top.height() - scroll));
     // The light area starts right below the question line, at the layer's bottom.
     EXPECT_TRUE(rowsOf(scrolled, kLightArea, 0, top.width() - 1).empty());
 }

@@ -26,7 +26,8 @@ void BankCardDetailsTab::connectHandlers()
     core::Prompter* prompter = &session().prompter;
     pages::Choosers* choosers = &session().choosers;
 
-    onComposingButton(kImportIcon, [=] { pages::bankCardDetailsImportIcon(*workspace, *choosers, *prompter); });
+    onComposingButton(kImportIcon,
+                      [=] { pages::bankCardDetailsImportIcon(*workspace, *choosers, *prompter); });
     onButton(kSmartTime, [=] { pages::bankCardDetailsSmartTime(*workspace); });
     onButton(kProgressTimes, [=] { pages::bankCardDetailsProgressTimes(*workspace); });
 }

@@ -30,7 +30,8 @@ void TransferDetailsTab::connectHandlers()
     onButton(kRandomName, [=] { pages::transferDetailsRandomName(*workspace); });
     onComposingButton(kRandomAccount, [=] { pages::transferDetailsRandomAccount(*workspace); });
     onComposingButton(kRandomAvatar, [=] { pages::transferDetailsRandomAvatar(*workspace); });
-    onComposingButton(kImportAvatar, [=] { pages::transferDetailsImportAvatar(*workspace, *choosers, *prompter); });
+    onComposingButton(kImportAvatar,
+                      [=] { pages::transferDetailsImportAvatar(*workspace, *choosers, *prompter); });
 }
 
 } // namespace kelvora::app
