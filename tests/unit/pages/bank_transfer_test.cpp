@@ -4,6 +4,7 @@
 #include "alipay_detail_fixture.h"
 
 #include "core/prompter.h"
+#include "draw/text.h"
 #include "pages/payment/alipay_detail_parts.h"
 #include "pages/payment/bank_transfer/bank_transfer_controls.h"
 #include "pages/payment/bank_transfer/bank_transfer_rows.h"
@@ -114,6 +115,32 @@ TEST(BankTransferPage, ACardTransferLeavesAnEmptyRowBeforeItsStatementLink)
     ASSERT_EQ(cardIndented, std::vector<int>{reasonBottom + 188});
     const std::vector<int> tail(cardFull.end() - 3, cardFull.end() - 1);
     EXPECT_EQ(tail, (std::vector<int>{reasonBottom + 282, reasonBottom + 376}));
+}
+
+TEST(BankTransferPage, LongValuesStayInsideTheirRow)
+{
+    auto workspace = setUpPage(10);
+    const auto lines = [&] {
+        const QImage layer = renderPage(*workspace);
+        std::vector<int> rows;
+        for (int y = 0; y < layer.height(); ++y) {
+            if (isHairline(layer, y, 32))
+                rows.push_back(y);
+        }
+        return rows;
+    };
+    const std::vector<int> shortReason = lines();
+    workspace->form.setText(transfer::kReason, QString(120, QChar(0x8F6C)));
+    EXPECT_EQ(lines(), shortReason);
+
+    // Whole lines only: what the row shows ends in "…" and fits the row's height.
+    const draw::Font font = draw::makeFont(draw::test::carriedFonts(), 1, 28);
+    draw::StringFormat format;
+    format.lineAlignment = draw::StringAlignment::Center;
+    const QString shown = alipay_detail::fitTextToBox(QString(120, QChar(0x8F6C)), font, format, 465, 95);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(draw::measureText(shown, font, format, {0, 0, 465, 0}).bounds.height, 95);
+    EXPECT_GT(shown.size(), 20);
 }
 
 TEST(BankTransferPage, TheQuestionBandAndTheLightAreaCloseThePage)
