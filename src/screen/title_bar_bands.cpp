@@ -26,9 +26,11 @@ void drawPicture(Canvas& canvas, const QImage& picture, float x, float y)
     draw::drawImageAt(canvas.graphics, picture, draw::RectF{x, y, 0, 0}, false);
 }
 
+// The whole bar, to its last row and column: fillRect stops one pixel short of both, which
+// left a white seam between a coloured bar and a page of the same colour.
 void fillBand(Canvas& canvas, draw::Argb colour)
 {
-    draw::fillRect(canvas.graphics, draw::makeRect(0, 0, canvas.width, canvas.height), colour);
+    canvas.graphics.fillRect(QRectF(0, 0, canvas.width, canvas.height), QBrush(draw::toQColor(colour)));
 }
 
 // The middle of the part of the bar below the status bar: 85 on a 128-px layer.

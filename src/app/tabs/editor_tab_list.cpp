@@ -3,6 +3,8 @@
 
 #include "app/tabs/bank_card_details/bank_card_details_tab.h"
 #include "app/tabs/bank_transfer/bank_transfer_tab.h"
+#include "app/tabs/curved_detail/curved_detail_tab.h"
+#include "app/tabs/ranking_records/ranking_records_tab.h"
 #include "app/tabs/transfer/transfer_tab.h"
 #include "app/tabs/transfer_details/transfer_details_tab.h"
 #include "app/tabs/wechat/wechat_tab.h"
@@ -38,8 +40,8 @@ const EditorTabEntry kTabs[] = {
     {u"20"},                            // 17
     {u"22"},                            // 18
     {u"23"},                            // 19
-    {u"24"},                            // 20
-    {u"25"},                            // 21
+    {u"24", make<CurvedDetailTab>},     // 20
+    {u"25", make<RankingRecordsTab>},   // 21
     {u"26"},                            // 22
     {u"27"},                            // 23
     {u"28"},                            // 24

@@ -1,5 +1,10 @@
 // The QQ red-packet detail with the curved header (24).
 #include "pages/packet/curved_detail/curved_detail_module.h"
+
+#include "pages/packet/curved_detail/curved_detail_controls.h"
+#include "pages/packet/curved_detail/curved_detail_lists.h"
+#include "pages/packet/curved_detail/curved_detail_page.h"
+#include "pages/packet/curved_detail/curved_detail_setup.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -8,7 +13,12 @@ const screen::PageModule kCurvedDetailPage{
     .pageType = 24,
     .editorTab = 20,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawRedPacketDetailBar},
+    .renderer = renderCurvedDetailPage,
     .translatesByScroll = true,
+    .data = &kCurvedDetailData,
+    .setUp = setUpCurvedDetailPage,
+    .clearLists = clearCurvedDetailLists,
+    .listControl = &curved_detail::kClaimList,
 };
 
 } // namespace kelvora::pages

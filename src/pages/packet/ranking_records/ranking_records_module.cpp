@@ -1,5 +1,10 @@
 // The QQ red-packet records with ranking (25).
 #include "pages/packet/ranking_records/ranking_records_module.h"
+
+#include "pages/packet/ranking_records/ranking_records_controls.h"
+#include "pages/packet/ranking_records/ranking_records_lists.h"
+#include "pages/packet/ranking_records/ranking_records_page.h"
+#include "pages/packet/ranking_records/ranking_records_setup.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -8,7 +13,12 @@ const screen::PageModule kRankingRecordsPage{
     .pageType = 25,
     .editorTab = 21,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawRedPacketRecordsBar},
+    .renderer = renderRankingRecordsPage,
     .translatesByScroll = true,
+    .data = &kRankingRecordsData,
+    .setUp = setUpRankingRecordsPage,
+    .clearLists = clearRankingRecordsLists,
+    .listControl = &ranking_records::kRecordList,
 };
 
 } // namespace kelvora::pages
