@@ -7,7 +7,8 @@
 
 namespace kelvora::pages::packet {
 
-bool importAvatar(screen::Workspace& workspace, const QString& box, Choosers& choosers, core::Prompter& prompter)
+bool importAvatar(screen::Workspace& workspace, const QString& box, Choosers& choosers,
+                  core::Prompter& prompter)
 {
     const QString path =
         choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));

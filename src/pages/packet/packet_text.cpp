@@ -4,6 +4,8 @@
 #include "draw/canvas_shapes.h"
 #include "draw/text.h"
 
+#include <algorithm>
+
 namespace kelvora::pages::packet {
 
 namespace {
@@ -42,13 +44,23 @@ void drawAnchored(draw::Graphics& graphics, const QString& text, const draw::Fon
 
 QSizeF anchoredSize(const QString& text, const draw::Font& font)
 {
-    const draw::RectF bounds = draw::measureText(text, font, anchorFormat(Anchor::Left, Line::Middle), {}).bounds;
+    const draw::RectF bounds =
+        draw::measureText(text, font, anchorFormat(Anchor::Left, Line::Middle), {}).bounds;
     return {bounds.width, bounds.height};
 }
 
 float anchoredWidth(const QString& text, const draw::Font& font)
 {
     return static_cast<float>(anchoredSize(text, font).width());
+}
+
+void drawLeftBefore(draw::Graphics& graphics, const QString& text, const draw::Font& font, draw::Argb colour,
+                    float left, float y, float limit)
+{
+    constexpr float kGap = 20;
+    const int room = std::max(0, draw::truncatePixel(limit - kGap - left));
+    const QString fitted = draw::fitTextToWidth(text, font, anchorFormat(Anchor::Left, Line::Middle), room);
+    drawAnchored(graphics, fitted, font, colour, left, y, Anchor::Left);
 }
 
 void drawSeparator(draw::Graphics& graphics, float x1, float x2, float y)

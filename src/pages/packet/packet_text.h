@@ -35,6 +35,12 @@ float anchoredWidth(const QString& text, const draw::Font& font);
 // Its measured width and height.
 QSizeF anchoredSize(const QString& text, const draw::Font& font);
 
+// `text` drawn left from `left` on the centre line `y`, shortened with "..." when it would reach
+// past `limit` (where the row's right-hand text starts, less a gap): a long name never runs
+// into the amount beside it.
+void drawLeftBefore(draw::Graphics& graphics, const QString& text, const draw::Font& font, draw::Argb colour,
+                    float left, float y, float limit);
+
 // A 1-px line of the pages' separator grey (DEDEDE) from (x1, y) to (x2, y).
 void drawSeparator(draw::Graphics& graphics, float x1, float x2, float y);
 

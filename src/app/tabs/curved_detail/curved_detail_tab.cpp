@@ -35,7 +35,8 @@ void CurvedDetailTab::connectHandlers()
     onButton(kRefreshList, [=] { pages::refreshClaimList(*workspace); });
     // "继续发送" shows at once rather than at the next compose.
     onComposingButton(kOwnPacket, [=] { pages::recomposeCurvedDetail(*workspace); });
-    onComposingButton(kImportSenderIcon, [=] { pages::importSenderAvatar(*workspace, *choosers, *prompter); });
+    onComposingButton(kImportSenderIcon,
+                      [=] { pages::importSenderAvatar(*workspace, *choosers, *prompter); });
     onComposingButton(kRandomSenderIcon, [=] { pages::randomSenderAvatar(*workspace); });
     onComposingButton(kImportClaimIcon, [=] { pages::importClaimAvatar(*workspace, *choosers, *prompter); });
     onComposingButton(kRandomClaimIcon, [=] { pages::randomClaimAvatar(*workspace); });

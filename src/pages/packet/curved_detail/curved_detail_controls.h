@@ -33,10 +33,10 @@ inline const QString kRefreshList = QStringLiteral("按钮11");
 inline const QString kClaimList = QStringLiteral("List_24"); // name, time, amount, "有数据"/"无数据"
 
 inline const QStringList kTabControls{
-    kSenderName,  kGreeting,   kTotal,       kShareCount,      kSenderIcon,      kImportSenderIcon,
-    kRandomSenderIcon, kOwnPacket, kClaimName, kClaimTime,     kClaimAmount,     kClaimIcon,
-    kImportClaimIcon,  kRandomClaimIcon, kAddClaim, kDeleteClaim, kDeleteAllClaims, kRefreshList,
-    kClaimList,
+    kSenderName,       kGreeting,         kTotal,           kShareCount,      kSenderIcon,
+    kImportSenderIcon, kRandomSenderIcon, kOwnPacket,       kClaimName,       kClaimTime,
+    kClaimAmount,      kClaimIcon,        kImportClaimIcon, kRandomClaimIcon, kAddClaim,
+    kDeleteClaim,      kDeleteAllClaims,  kRefreshList,     kClaimList,
 };
 
 } // namespace kelvora::pages::curved_detail

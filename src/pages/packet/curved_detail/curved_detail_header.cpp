@@ -58,8 +58,8 @@ void drawGoldTexts(draw::Graphics& graphics, const screen::PageContext& context,
                          Anchor::Left, Line::Top);
 }
 
-void drawSender(draw::Graphics& graphics, const screen::PageContext& context, resources::DecodedPictures& pictures,
-                int avatarTop, int alpha)
+void drawSender(draw::Graphics& graphics, const screen::PageContext& context,
+                resources::DecodedPictures& pictures, int avatarTop, int alpha)
 {
     const int width = context.layers.page.width();
     const QImage avatar = pictures.picture(context.form.picture(kSenderIcon));
@@ -74,7 +74,8 @@ void drawSender(draw::Graphics& graphics, const screen::PageContext& context, re
 
 int curveControlY(int scroll)
 {
-    return std::min(kHeaderBottom, draw::truncatePixel(static_cast<float>(kCurveRest + scroll * (7.0 / 9.0))));
+    return std::min(kHeaderBottom,
+                    draw::truncatePixel(static_cast<float>(kCurveRest + scroll * (7.0 / 9.0))));
 }
 
 int headerTextAlpha(int curveY)
@@ -94,7 +95,8 @@ int senderAlpha(int onScreen)
     return 0;
 }
 
-void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, resources::DecodedPictures& pictures)
+void drawHeader(draw::Graphics& graphics, const screen::PageContext& context,
+                resources::DecodedPictures& pictures)
 {
     const int curveY = curveControlY(context.scroll);
     fillRedBand(graphics, context.layers.page.width(), curveY);

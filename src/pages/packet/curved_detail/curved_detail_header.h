@@ -21,6 +21,7 @@ int senderAlpha(int onScreen);
 // Steps in page coordinates (the caller has moved the graphics by the scroll): the red band
 // with its curve, the greeting, the total between "共" and "元", the avatar (decoded through
 // `pictures`) and "<sender>的红包".
-void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, resources::DecodedPictures& pictures);
+void drawHeader(draw::Graphics& graphics, const screen::PageContext& context,
+                resources::DecodedPictures& pictures);
 
 } // namespace kelvora::pages::curved_detail

@@ -47,10 +47,12 @@ void drawClaim(draw::Graphics& graphics, const PacketClaim& claim, int top, int 
     const auto y = static_cast<float>(top);
     draw::drawCircleImage(graphics, pictures.picture(claim.avatar), 24, top + 26, 80, 80);
     const draw::Argb black = packet::rgb(0x000000);
-    packet::drawAnchored(graphics, claim.name, fonts.large, black, 128, y + 50, Anchor::Left);
-    packet::drawAnchored(graphics, claim.amount + QStringLiteral("元"), fonts.large, black,
-                         static_cast<float>(width - 25), y + 50, Anchor::Right);
-    packet::drawAnchored(graphics, claim.time, fonts.small, packet::rgb(0x787878), 130, y + 95, Anchor::Left);
+    const QString amount = claim.amount + QStringLiteral("元");
+    const auto right = static_cast<float>(width - 25);
+    packet::drawAnchored(graphics, amount, fonts.large, black, right, y + 50, Anchor::Right);
+    packet::drawLeftBefore(graphics, claim.name, fonts.large, black, 128, y + 50,
+                           right - packet::anchoredWidth(amount, fonts.large));
+    packet::drawLeftBefore(graphics, claim.time, fonts.small, packet::rgb(0x787878), 130, y + 95, right);
 }
 
 // The rule under row `index` (whose bottom is `bottom`): the first is followed by a grey band
@@ -60,7 +62,8 @@ void drawClaimSeparator(draw::Graphics& graphics, int index, int bottom, int wid
     const auto right = static_cast<float>(width);
     const auto y = static_cast<float>(bottom);
     if (index == 0) {
-        graphics.fillRect(QRectF(0, y, width, kFirstClaimBand), QBrush(draw::toQColor(packet::rgb(0xF8F9FA))));
+        graphics.fillRect(QRectF(0, y, width, kFirstClaimBand),
+                          QBrush(draw::toQColor(packet::rgb(0xF8F9FA))));
         packet::drawSeparator(graphics, 0, right, y);
         packet::drawSeparator(graphics, 0, right, y + kFirstClaimBand);
     } else {
@@ -104,7 +107,9 @@ QString claimSummary(const screen::PageContext& context)
         amounts.push_back(claim.amount);
     const double remaining =
         packet::amountValue(form.text(kTotal)) - static_cast<double>(packet::sumAmounts(amounts));
-    return QStringLiteral("领取%1/%2个，剩余%3元").arg(claimed).arg(form.text(kShareCount), packet::moneyText(remaining));
+    return QStringLiteral("领取%1/%2个，剩余%3元")
+        .arg(claimed)
+        .arg(form.text(kShareCount), packet::moneyText(remaining));
 }
 
 int renderCurvedDetailPage(draw::Graphics& graphics, const screen::PageContext& context)

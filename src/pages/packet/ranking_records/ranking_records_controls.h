@@ -8,7 +8,7 @@
 namespace kelvora::pages::ranking_records {
 
 // The summary, read while drawing.
-inline const QString kUserName = QStringLiteral("编辑框135");   // in "%s共收到"
+inline const QString kUserName = QStringLiteral("编辑框135");    // in "%s共收到"
 inline const QString kPacketCount = QStringLiteral("编辑框137"); // "%d个"
 inline const QString kTotal = QStringLiteral("编辑框136");       // "个  总金额"
 inline const QString kYear = QStringLiteral("编辑框138");        // "年": the title bar's year
@@ -33,9 +33,10 @@ inline const QString kRecordList = QStringLiteral("List_25"); // name, date, amo
 inline const QStringList kViews{kReceivedView, kSentView};
 
 inline const QStringList kTabControls{
-    kUserName,    kPacketCount,  kTotal,        kYear,      kUserIcon,        kImportUserIcon,
-    kRandomUserIcon, kReceivedView, kSentView,  kRecordName, kRecordDate,     kRecordAmount,
-    kAddRecord,   kDeleteRecord, kDeleteAllRecords, kRefreshList, kRecordList,
+    kUserName,       kPacketCount,    kTotal,        kYear,         kUserIcon,
+    kImportUserIcon, kRandomUserIcon, kReceivedView, kSentView,     kRecordName,
+    kRecordDate,     kRecordAmount,   kAddRecord,    kDeleteRecord, kDeleteAllRecords,
+    kRefreshList,    kRecordList,
 };
 
 } // namespace kelvora::pages::ranking_records

@@ -30,13 +30,15 @@ void fill(draw::Graphics& graphics, float x, float y, float width, float height,
     graphics.fillRect(QRectF(x, y, width, height), QBrush(draw::toQColor(colour)));
 }
 
-void drawSummary(draw::Graphics& graphics, const screen::PageContext& context, resources::DecodedPictures& pictures)
+void drawSummary(draw::Graphics& graphics, const screen::PageContext& context,
+                 resources::DecodedPictures& pictures)
 {
     const core::Form& form = context.form;
     const int width = context.layers.page.width();
     const float middle = width / 2.0f;
     constexpr int y = kBandHeight;
-    draw::drawCircleImage(graphics, pictures.picture(form.picture(kUserIcon)), width / 2 - 70, y + 50, 140, 140);
+    draw::drawCircleImage(graphics, pictures.picture(form.picture(kUserIcon)), width / 2 - 70, y + 50, 140,
+                          140);
 
     const draw::RectF ranking = draw::makeRect(width - 146, y + 50, 122, 56);
     graphics.strokePath(draw::createRoundRectPath(ranking, 55), draw::createPen(kRed, 2));
@@ -51,7 +53,8 @@ void drawSummary(draw::Graphics& graphics, const screen::PageContext& context, r
     const draw::Font large = packet::pageFont(context.fonts, 95);
     packet::drawAnchored(graphics, total, large, kRed, middle, y + 330, Anchor::Centre);
     const QSizeF measured = packet::anchoredSize(total, large);
-    packet::drawAnchored(graphics, QStringLiteral("元"), text, kRed, middle + static_cast<float>(measured.width() / 2),
+    packet::drawAnchored(graphics, QStringLiteral("元"), text, kRed,
+                         middle + static_cast<float>(measured.width() / 2),
                          static_cast<float>(y + 330 + measured.height() / 2 - 50), Anchor::Centre);
 
     packet::drawAnchored(graphics, QStringLiteral("%1个").arg(form.text(kPacketCount)),
@@ -67,17 +70,24 @@ struct RowStyle {
     bool sent = false;
 };
 
-void drawRecord(draw::Graphics& graphics, const PacketRecord& record, int top, bool last, const RowStyle& style)
+void drawRecord(draw::Graphics& graphics, const PacketRecord& record, int top, bool last,
+                const RowStyle& style)
 {
     const auto y = static_cast<float>(top);
     const auto right = static_cast<float>(style.width - 25);
-    packet::drawAnchored(graphics, record.name, style.large, kBlack, 25, y + 50, Anchor::Left);
-    packet::drawAnchored(graphics, draw::formatMoney(record.amount, false) + QStringLiteral("元"), style.large,
-                         kBlack, right, y + 50, Anchor::Right);
-    packet::drawAnchored(graphics, record.date, style.small, kGrey, 28, y + 95, Anchor::Left);
-    if (style.sent)
-        packet::drawAnchored(graphics, QStringLiteral("已领完"), style.small, kGrey, right, y + 95, Anchor::Right);
-    packet::drawSeparator(graphics, last ? 0.0f : 25.0f, static_cast<float>(style.width), y + kRecordRowHeight);
+    const QString amount = draw::formatMoney(record.amount, false) + QStringLiteral("元");
+    packet::drawAnchored(graphics, amount, style.large, kBlack, right, y + 50, Anchor::Right);
+    packet::drawLeftBefore(graphics, record.name, style.large, kBlack, 25, y + 50,
+                           right - packet::anchoredWidth(amount, style.large));
+    const QString finished = QStringLiteral("已领完");
+    float dateLimit = right;
+    if (style.sent) {
+        packet::drawAnchored(graphics, finished, style.small, kGrey, right, y + 95, Anchor::Right);
+        dateLimit -= packet::anchoredWidth(finished, style.small);
+    }
+    packet::drawLeftBefore(graphics, record.date, style.small, kGrey, 28, y + 95, dateLimit);
+    packet::drawSeparator(graphics, last ? 0.0f : 25.0f, static_cast<float>(style.width),
+                          y + kRecordRowHeight);
 }
 
 void drawYearNote(draw::Graphics& graphics, const screen::PageContext& context, int top)
@@ -86,8 +96,8 @@ void drawYearNote(draw::Graphics& graphics, const screen::PageContext& context, 
     const auto y = static_cast<float>(top);
     fill(graphics, 0, y, static_cast<float>(width), kRecordNoteHeight, kNoteGrey);
     packet::drawSeparator(graphics, 0, static_cast<float>(width), y);
-    packet::drawAnchored(graphics, QStringLiteral("支持查看最近一年的红包记录"), packet::pageFont(context.fonts, 30),
-                         kBlack, width / 2.0f, y + 50, Anchor::Centre);
+    packet::drawAnchored(graphics, QStringLiteral("支持查看最近一年的红包记录"),
+                         packet::pageFont(context.fonts, 30), kBlack, width / 2.0f, y + 50, Anchor::Centre);
 }
 
 void drawTab(draw::Graphics& graphics, const screen::PageContext& context, const QString& label, float centre,
@@ -115,7 +125,8 @@ void drawFixedBars(draw::Graphics& graphics, const screen::PageContext& context)
                            kNoteGrey);
     fill(graphics, 0, static_cast<float>(height - kBalanceBarHeight), static_cast<float>(width),
          kBalanceBarHeight, kNoteGrey);
-    packet::drawSeparator(graphics, 0, static_cast<float>(width), static_cast<float>(height - kBalanceBarHeight));
+    packet::drawSeparator(graphics, 0, static_cast<float>(width),
+                          static_cast<float>(height - kBalanceBarHeight));
     packet::drawBalanceNote(graphics, context.fonts, width, static_cast<float>(height - 49));
 }
 
@@ -123,7 +134,8 @@ void drawFixedBars(draw::Graphics& graphics, const screen::PageContext& context)
 
 int rankingRecordsContentHeight(int records, bool receivedTab)
 {
-    return kRecordListTop + records * kRecordRowHeight + kRecordNoteHeight + (receivedTab ? kBalanceBarHeight : 0);
+    return kRecordListTop + records * kRecordRowHeight + kRecordNoteHeight +
+           (receivedTab ? kBalanceBarHeight : 0);
 }
 
 int renderRankingRecordsPage(draw::Graphics& graphics, const screen::PageContext& context)

@@ -21,7 +21,8 @@ void writeRecords(const RankingRecordsLists& pageLists, QJsonObject& lists)
     lists.insert(kRecordsKey, records);
 }
 
-std::optional<QString> readRecords(const QJsonObject& lists, RankingRecordsLists& pageLists, const QString& path)
+std::optional<QString> readRecords(const QJsonObject& lists, RankingRecordsLists& pageLists,
+                                   const QString& path)
 {
     screen::JsonFields fields(lists, path);
     if (!fields.has(kRecordsKey))
