@@ -109,6 +109,26 @@ TEST_F(EditorFitTest, NoControlOfThePaymentDetailTabsIsClippedAtTheShellsSize)
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
+TEST_F(EditorFitTest, NoControlOfTheRedPacketTabsIsClippedAtTheShellsSize)
+{
+    for (const int page : {24, 25}) {
+        choosePage(page);
+        QCoreApplication::processEvents();
+        QWidget* pageTab = shell->mainForm().tab(workspace->module()->editorTab);
+        ASSERT_NE(pageTab, nullptr) << page;
+        QStringList faults;
+        int shown = 0;
+        for (const QWidget* control : pageTab->findChildren<QWidget*>()) {
+            if (app::isBindableName(control->objectName()) && control->isVisibleTo(pageTab)) {
+                faults << placementFaults(control, pageTab->parentWidget());
+                ++shown;
+            }
+        }
+        EXPECT_GE(shown, 17) << "every control of page " << page << " is shown";
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "") << page;
+    }
+}
+
 TEST_F(EditorFitTest, ALargerWindowGivesTheListsTheRoom)
 {
     auto* items = widget<QTreeWidget>(kItemList);

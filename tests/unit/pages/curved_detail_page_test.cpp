@@ -33,8 +33,8 @@ protected:
     void addClaims(int count, const QString& amount = QStringLiteral("1"))
     {
         for (int i = 0; i < count; ++i)
-            world.claims.claims.push_back({solidAvatar(kAvatarBlue), QStringLiteral("Tamsenio"),
-                                           QStringLiteral("12:00:00"), amount});
+            world.claims.claims.push_back(
+                {solidAvatar(kAvatarBlue), QStringLiteral("Tamsenio"), QStringLiteral("12:00:00"), amount});
     }
     QImage render(int scroll = 0, int* height = nullptr)
     {
@@ -45,10 +45,17 @@ protected:
         const screen::LayerSizes layers = screen::layerSizes(128, 0, screen::DeviceModel::IPhone6);
         resources::ResourceArchive archive;
         resources::PictureCache pictures(archive);
-        const screen::PageContext context{24,      &kCurvedDetailPage, screen::DeviceModel::IPhone6,
-                                          layers,  world.form,         world.data,
-                                          world.statusBar, archive,    pictures,
-                                          draw::test::carriedFonts(),  world.random};
+        const screen::PageContext context{24,
+                                          &kCurvedDetailPage,
+                                          screen::DeviceModel::IPhone6,
+                                          layers,
+                                          world.form,
+                                          world.data,
+                                          world.statusBar,
+                                          archive,
+                                          pictures,
+                                          draw::test::carriedFonts(),
+                                          world.random};
         return claimSummary(context);
     }
 
@@ -153,18 +160,30 @@ TEST_F(CurvedDetailPage, SummaryFollowsTheCountAndTheRemainingMoney)
         {QStringLiteral("0.01"), QStringLiteral("20"), {}, QStringLiteral("领取0/20个，剩余0.01元")},
         {QStringLiteral("0.01"), QStringLiteral("0"), {}, QStringLiteral("0个红包，已领完")},
         {QStringLiteral("0.01"), QStringLiteral("many"), {}, QStringLiteral("0个红包，已领完")},
-        {QStringLiteral("10"), QStringLiteral("2"), {QStringLiteral("3"), QStringLiteral("4")},
+        {QStringLiteral("10"),
+         QStringLiteral("2"),
+         {QStringLiteral("3"), QStringLiteral("4")},
          QStringLiteral("2个红包，已领完")},
-        {QStringLiteral("10"), QStringLiteral("1"), {QStringLiteral("3"), QStringLiteral("4")},
+        {QStringLiteral("10"),
+         QStringLiteral("1"),
+         {QStringLiteral("3"), QStringLiteral("4")},
          QStringLiteral("2个红包，已领完")},
         // The count is shown as typed; a whole remainder gets ".00", two and a half one digit.
-        {QStringLiteral("10"), QStringLiteral(" 05"), {QStringLiteral("3"), QStringLiteral("2")},
+        {QStringLiteral("10"),
+         QStringLiteral(" 05"),
+         {QStringLiteral("3"), QStringLiteral("2")},
          QStringLiteral("领取2/ 05个，剩余5.00元")},
-        {QStringLiteral("10"), QStringLiteral("5"), {QStringLiteral("5"), QStringLiteral("2.5")},
+        {QStringLiteral("10"),
+         QStringLiteral("5"),
+         {QStringLiteral("5"), QStringLiteral("2.5")},
          QStringLiteral("领取2/5个，剩余2.5元")},
-        {QStringLiteral("1"), QStringLiteral("9"), {QStringLiteral("0.1"), QStringLiteral("0.2")},
+        {QStringLiteral("1"),
+         QStringLiteral("9"),
+         {QStringLiteral("0.1"), QStringLiteral("0.2")},
          QStringLiteral("领取2/9个，剩余0.7元")},
-        {QStringLiteral("abc"), QStringLiteral("9"), {QStringLiteral("x"), QStringLiteral("1")},
+        {QStringLiteral("abc"),
+         QStringLiteral("9"),
+         {QStringLiteral("x"), QStringLiteral("1")},
          QStringLiteral("领取2/9个，剩余-1.00元")},
     };
     for (const Case& c : cases) {

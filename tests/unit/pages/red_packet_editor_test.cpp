@@ -108,9 +108,11 @@ TEST_F(RedPacketEditor, DetailButtonsAddDeleteAndRefreshTheShares)
     form.setPicture(curved_detail::kClaimIcon, solidAvatar(kAvatarBlue));
     addClaim(*workspace);
     ASSERT_EQ(claims.size(), 2u);
-    EXPECT_EQ(claims[0], (PacketClaim{{}, QStringLiteral("甲"), QStringLiteral("09:41:00"), QStringLiteral("8.88")}));
+    EXPECT_EQ(claims[0],
+              (PacketClaim{{}, QStringLiteral("甲"), QStringLiteral("09:41:00"), QStringLiteral("8.88")}));
     EXPECT_EQ(form.items(curved_detail::kClaimList),
-              (QStringList{QStringLiteral("甲\t09:41:00\t8.88\t无数据"), QStringLiteral("乙\t09:41:00\t8.88\t有数据")}));
+              (QStringList{QStringLiteral("甲\t09:41:00\t8.88\t无数据"),
+                           QStringLiteral("乙\t09:41:00\t8.88\t有数据")}));
     EXPECT_FALSE(form.visible(screen::kScrollBarName)) << "two shares fit the screen";
 
     // Without a selection: the warning, nothing removed.
@@ -167,10 +169,12 @@ TEST_F(RedPacketEditor, RecordsButtonsAddDeleteAndSwitchTabs)
 TEST(RedPacketScene, ListsComeBackAsTheyWereWrittenAndBadFieldsAreNamed)
 {
     CurvedDetailLists claims;
-    claims.claims = {{solidAvatar(kAvatarBlue), QStringLiteral("甲"), QStringLiteral("12:00:00"), QStringLiteral("1")},
-                     {{}, QStringLiteral("乙"), QString(), QStringLiteral("x")}};
+    claims.claims = {
+        {solidAvatar(kAvatarBlue), QStringLiteral("甲"), QStringLiteral("12:00:00"), QStringLiteral("1")},
+        {{}, QStringLiteral("乙"), QString(), QStringLiteral("x")}};
     RankingRecordsLists records;
-    records.records = {{QStringLiteral("丙"), QStringLiteral("2017-01-01 12:00:00"), QStringLiteral("13.14")}};
+    records.records = {
+        {QStringLiteral("丙"), QStringLiteral("2017-01-01 12:00:00"), QStringLiteral("13.14")}};
 
     QJsonObject json;
     kCurvedDetailData.write(claims, json);
@@ -194,11 +198,14 @@ TEST(RedPacketScene, ListsComeBackAsTheyWereWrittenAndBadFieldsAreNamed)
     } bad[] = {
         {QStringLiteral("packetClaims"), QJsonArray{QJsonObject{{QStringLiteral("name"), 3}}},
          QStringLiteral("lists.packetClaims[0].name: expected")},
-        {QStringLiteral("packetClaims"), QJsonArray{QJsonObject{{QStringLiteral("avatar"), QStringLiteral("!!")}}},
+        {QStringLiteral("packetClaims"),
+         QJsonArray{QJsonObject{{QStringLiteral("avatar"), QStringLiteral("!!")}}},
          QStringLiteral("lists.packetClaims[0].avatar: expected")},
-        {QStringLiteral("packetRecords"), QJsonArray{QJsonObject{}, QJsonObject{{QStringLiteral("amount"), true}}},
+        {QStringLiteral("packetRecords"),
+         QJsonArray{QJsonObject{}, QJsonObject{{QStringLiteral("amount"), true}}},
          QStringLiteral("lists.packetRecords[1].amount: expected")},
-        {QStringLiteral("packetRecords"), QStringLiteral("none"), QStringLiteral("lists.packetRecords: expected")},
+        {QStringLiteral("packetRecords"), QStringLiteral("none"),
+         QStringLiteral("lists.packetRecords: expected")},
     };
     for (const auto& b : bad) {
         const QJsonObject lists{{b.key, b.value}};

@@ -29,9 +29,18 @@ public:
     QImage render(const screen::PageModule& module, screen::DeviceModel device = screen::DeviceModel::IPhone6,
                   int scroll = 0, int* height = nullptr)
     {
-        const screen::LayerSizes layers = screen::layerSizes(module.barsHeight, module.inputBar.height, device);
-        screen::PageContext context{module.pageType, &module, device, layers, form,
-                                    data,            statusBar, archive_, cache_, draw::test::carriedFonts(),
+        const screen::LayerSizes layers =
+            screen::layerSizes(module.barsHeight, module.inputBar.height, device);
+        screen::PageContext context{module.pageType,
+                                    &module,
+                                    device,
+                                    layers,
+                                    form,
+                                    data,
+                                    statusBar,
+                                    archive_,
+                                    cache_,
+                                    draw::test::carriedFonts(),
                                     random};
         context.scroll = scroll;
         QImage layer = whiteLayer(context);
