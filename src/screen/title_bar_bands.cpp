@@ -26,9 +26,14 @@ void drawPicture(Canvas& canvas, const QImage& picture, float x, float y)
     draw::drawImageAt(canvas.graphics, picture, draw::RectF{x, y, 0, 0}, false);
 }
 
-// The whole bar, to its last row and column: fillRect stops one pixel short of both, which
-// left a white seam between a coloured bar and a page of the same colour.
 void fillBand(Canvas& canvas, draw::Argb colour)
+{
+    draw::fillRect(canvas.graphics, draw::makeRect(0, 0, canvas.width, canvas.height), colour);
+}
+
+// The whole bar, to its last row and column (fillRect stops one pixel short of both): the red
+// bars sit on a page of their own red, where that seam showed as a white line.
+void fillWholeBand(Canvas& canvas, draw::Argb colour)
 {
     canvas.graphics.fillRect(QRectF(0, 0, canvas.width, canvas.height), QBrush(draw::toQColor(colour)));
 }
@@ -114,7 +119,7 @@ void drawRedPacketBar(Canvas& canvas, bool detail)
 {
     const int w = canvas.width;
     const int y = bandMiddle(canvas);
-    fillBand(canvas, draw::makeArgb(0x503ACF));
+    fillWholeBand(canvas, draw::makeArgb(0x503ACF));
 
     const QImage back = canvas.picture(QStringLiteral("9\\android\\back.png"));
     const int h = back.height();

@@ -56,9 +56,8 @@ TEST_F(RedPacketEditorTest, DetailButtonsChangeTheSharesTheListAndThePreview)
     before = preview();
     click(detail::kAddClaim);
     ASSERT_EQ(list(detail::kClaimList)->topLevelItemCount(), 1);
-    EXPECT_EQ(row(detail::kClaimList, 0),
-              (QStringList{QStringLiteral("Ann"), QStringLiteral("09:41:00"), QStringLiteral("6.66"),
-                           QStringLiteral("有数据")}));
+    EXPECT_EQ(row(detail::kClaimList, 0), (QStringList{QStringLiteral("Ann"), QStringLiteral("09:41:00"),
+                                                       QStringLiteral("6.66"), QStringLiteral("有数据")}));
     EXPECT_NE(preview(), before);
 
     // "继续发送" shows when the packet is the user's own.
@@ -101,8 +100,9 @@ TEST_F(RedPacketEditorTest, RecordsButtonsChangeTheRecordsTheTabsAndThePreview)
     before = preview();
     click(records::kAddRecord);
     ASSERT_EQ(list(records::kRecordList)->topLevelItemCount(), 11);
-    EXPECT_EQ(row(records::kRecordList, 10),
-              (QStringList{QStringLiteral("Bo"), QStringLiteral("2017-01-01 12:00:00"), QStringLiteral("8")}));
+    EXPECT_EQ(
+        row(records::kRecordList, 10),
+        (QStringList{QStringLiteral("Bo"), QStringLiteral("2017-01-01 12:00:00"), QStringLiteral("8")}));
     EXPECT_EQ(pages::rankingRecordsLists(*workspace).records.back().name, QStringLiteral("Bo"));
 
     list(records::kRecordList)->setCurrentItem(nullptr);

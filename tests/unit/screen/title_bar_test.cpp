@@ -266,6 +266,10 @@ TEST(TitleBar, WalletAndRedPacketBandsCentreTheirPiecesBelowTheStatusBar)
         EXPECT_EQ(boundsOf(bar, kPiece), QRect(18, 70, 20, 30)) << c.page; // Y = 85
         if (c.page < 24) {
             EXPECT_EQ(boundsOf(bar, kOther), QRect(686, 70, 40, 30)) << c.page;
+        } else {
+            // The red bars meet a page of their own red: no seam in the last row or column.
+            EXPECT_TRUE(looksLike(bar, 749, 127, c.band)) << c.page;
+            EXPECT_TRUE(looksLike(bar, 749, 5, c.band)) << c.page;
         }
     }
 }
