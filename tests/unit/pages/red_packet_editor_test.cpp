@@ -8,8 +8,10 @@
 #include "pages/packet/ranking_records/ranking_records_editor.h"
 #include "unit/pages/red_packet_fixture.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kelvora::pages {
@@ -164,6 +166,40 @@ TEST_F(RedPacketEditor, RecordsButtonsAddDeleteAndSwitchTabs)
     showReceivedRecords(*workspace);
     EXPECT_TRUE(form.checked(ranking_records::kReceivedView));
     EXPECT_FALSE(form.checked(ranking_records::kSentView));
+}
+
+TEST_F(RedPacketEditor, AvatarButtonsFillTheirOwnBoxAndRefuseWhatIsNoPicture)
+{
+    const auto workspace = enter(24);
+    core::Form& form = workspace->form;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("a.png"));
+    const QString text = dir.filePath(QStringLiteral("b.png"));
+    ASSERT_TRUE(solid(20, 20, kAvatarBlue).save(picture));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    const QByteArray sender = form.picture(curved_detail::kSenderIcon);
+    ScriptedChoosers choosers;
+    choosers.files = {picture, text, {}};
+    importClaimAvatar(*workspace, choosers, prompter_);
+    QFile written(picture);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(form.picture(curved_detail::kClaimIcon), written.readAll());
+    EXPECT_EQ(form.picture(curved_detail::kSenderIcon), sender) << "the other box keeps its avatar";
+    const QByteArray claimIcon = form.picture(curved_detail::kClaimIcon);
+
+    importClaimAvatar(*workspace, choosers, prompter_); // no picture: refused with a message
+    EXPECT_EQ(form.picture(curved_detail::kClaimIcon), claimIcon);
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].icon, core::PromptIcon::Warning);
+
+    importSenderAvatar(*workspace, choosers, prompter_); // cancelled
+    EXPECT_EQ(form.picture(curved_detail::kSenderIcon), sender);
+    randomSenderAvatar(*workspace);
+    EXPECT_FALSE(form.picture(curved_detail::kSenderIcon).isEmpty());
 }
 
 TEST(RedPacketScene, ListsComeBackAsTheyWereWrittenAndBadFieldsAreNamed)

@@ -1,8 +1,8 @@
 // The WeChat-style chat's participant list and user editor.
 #include "pages/chat/wechat/wechat_users.h"
 
-#include "editor/input_checks.h"
 #include "editor/sample_data.h"
+#include "pages/avatar_import.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_controls.h"
@@ -33,24 +33,6 @@ int selectedUser(const screen::Workspace& workspace)
 bool isGroupChat(const core::Form& form)
 {
     return form.checked(kGroupChat);
-}
-
-const QString kAvatarField = QStringLiteral("头像");
-
-// The picture of an open-file dialog for pictures; nullopt when cancelled or unreadable, and
-// after saying so when it cannot be drawn as an avatar.
-std::optional<QByteArray> importAvatar(Choosers& choosers, core::Prompter& prompter)
-{
-    const QString path =
-        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    auto picture = resources::readPictureFile(path);
-    if (!picture)
-        return std::nullopt;
-    if (const auto refusal = editor::checkPicture(*picture, kAvatarField)) {
-        prompter.warn(*refusal);
-        return std::nullopt;
-    }
-    return picture;
 }
 
 } // namespace
@@ -90,7 +72,7 @@ void saveSelectedWeChatUser(screen::Workspace& workspace)
 
 void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importAvatar(choosers, prompter))
+    if (const auto picture = chooseAvatarFile(choosers, prompter))
         workspace.form.setPicture(kUserIcon, *picture);
     saveSelectedWeChatUser(workspace);
 }
@@ -160,7 +142,7 @@ void openWeChatUserEditor(core::Form& userEditor, screen::Workspace& workspace)
 
 void importNewUserAvatar(core::Form& userEditor, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importAvatar(choosers, prompter))
+    if (const auto picture = chooseAvatarFile(choosers, prompter))
         userEditor.setPicture(user_editor::kIcon, *picture);
 }
 
