@@ -110,6 +110,8 @@ TEST_F(CurvedDetailPage, HeaderCurvesUnscrolledAndIsStraightAndTextlessFromAScro
     EXPECT_TRUE(looksLike(unscrolled, 5, 420, kRed));
     // Beside the avatar the curve has risen to about 381.
     EXPECT_TRUE(looksLike(unscrolled, 239, 400, kWhite)) << "under the curve";
+    EXPECT_TRUE(looksLike(unscrolled, 239, 425, kWhite))
+        << "no seam along the straight bottom under the curve";
     EXPECT_TRUE(looksLike(unscrolled, 239, 370, kRed)) << "above the curve";
     EXPECT_TRUE(anyPixelDiffers(unscrolled, amountBand, kRed)) << "the gold texts show";
     EXPECT_TRUE(looksLike(unscrolled, kWidth / 2, 370, kAvatarGreen)) << "the avatar at 300..440";

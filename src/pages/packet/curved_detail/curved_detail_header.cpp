@@ -7,7 +7,6 @@
 
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 
 namespace kelvora::pages::curved_detail {
 
