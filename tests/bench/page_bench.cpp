@@ -1,11 +1,14 @@
-// Composing whole screens: the sample chat within a frame of the preview, and a long transcript
-// costing what the screen shows rather than what the transcript holds.
+// Composing whole screens: the sample chat within a frame of the preview, a long transcript
+// costing what the screen shows rather than what the transcript holds, and the red-packet
+// pages with a thousand entries within a frame.
 #include "bench_budget.h"
 #include "core/clock.h"
 #include "core/prompter.h"
 #include "pages/chat/chat_records.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_lists.h"
+#include "pages/packet/curved_detail/curved_detail_lists.h"
+#include "pages/packet/ranking_records/ranking_records_lists.h"
 #include "pages/page_list.h"
 #include "resources/data_paths.h"
 #include "screen/compose.h"
@@ -13,6 +16,7 @@
 #include "support/pictures.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -156,5 +160,44 @@ void BM_ComposeLongTranscript(benchmark::State& state)
                                 "mean compose of 10000 items against ten times that of 1000");
 }
 BENCHMARK(BM_ComposeLongTranscript)->Unit(benchmark::kMillisecond);
+
+// The red-packet pages with a thousand entries, scrolled half way down: within a frame, as the
+// sample chat.
+void scrollHalfWay(screen::Workspace& workspace)
+{
+    screen::compose(workspace, screen::ComposeMode::All); // sets the scroll range
+    workspace.form.setValue(screen::kScrollBarName,
+                            workspace.form.control(screen::kScrollBarName).maximum / 2);
+    screen::compose(workspace, screen::ComposeMode::All);
+}
+
+void BM_ComposeThousandPacketShares(benchmark::State& state)
+{
+    const auto detail = workspaceOnPage(24);
+    auto& claims = pages::curvedDetailLists(*detail).claims;
+    const std::vector<pages::PacketClaim> samples = claims;
+    claims.clear();
+    for (int n = 0; n < 1000; ++n)
+        claims.push_back(samples[static_cast<std::size_t>(n) % samples.size()]);
+    scrollHalfWay(*detail);
+
+    const auto records = workspaceOnPage(25);
+    auto& list = pages::rankingRecordsLists(*records).records;
+    list.assign(1000, list.front());
+    scrollHalfWay(*records);
+
+    double detailMs = 0;
+    double recordsMs = 0;
+    for (auto _ : state) {
+        detailMs += composeMs(*detail);
+        recordsMs += composeMs(*records);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ms_1000_shares"] = detailMs / runs;
+    state.counters["ms_1000_records"] = recordsMs / runs;
+    kelvora::bench::checkBudget(state, std::max(detailMs, recordsMs) / runs, kFrameMs,
+                                "mean compose of a thousand red-packet shares or records");
+}
+BENCHMARK(BM_ComposeThousandPacketShares)->Unit(benchmark::kMillisecond);
 
 } // namespace
