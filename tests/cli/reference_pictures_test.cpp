@@ -1,6 +1,7 @@
 // Whole screens as kelvora-cli renders them, against the reference pictures under
-// tests/data/reference: the WeChat sample on the three device models and a group transcript
-// with every kind of item. Regenerate them on purpose with KELVORA_UPDATE_REFERENCES=1.
+// tests/data/reference: the WeChat sample on the three device models, a group transcript with
+// every kind of item, and the red-packet detail and records samples. Regenerate them on purpose with
+// KELVORA_UPDATE_REFERENCES=1.
 #include "support/test_support.h"
 
 #include <QFile>
@@ -78,6 +79,25 @@ TEST_F(ReferencePictures, WeChatGroupWithEveryKindOfItem)
     for (const auto& s : screens) {
         SCOPED_TRACE(s.name);
         const QImage screen = render({QStringLiteral("--scene"), groupScene(s.scroll)});
+        EXPECT_TRUE(matchesReference(screen, QString::fromLatin1(s.name), kScreenTolerance));
+    }
+}
+
+TEST_F(ReferencePictures, RedPacketSamples)
+{
+    // The detail unscrolled and scrolled past its curve (straight header, texts gone), and the
+    // records on the received tab with the bottom bar.
+    const struct {
+        const char* page;
+        const char* scroll;
+        const char* name;
+    } screens[] = {{"24", "0", "red_packet_detail_top"},
+                   {"24", "120", "red_packet_detail_scrolled"},
+                   {"25", "0", "red_packet_records"}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        const QImage screen = render({QStringLiteral("--page"), QString::fromLatin1(s.page),
+                                      QStringLiteral("--scroll"), QString::fromLatin1(s.scroll)});
         EXPECT_TRUE(matchesReference(screen, QString::fromLatin1(s.name), kScreenTolerance));
     }
 }
