@@ -1,4 +1,4 @@
-// The editors' "导入" for avatars.
+// Importing an avatar.
 #include "pages/avatar_import.h"
 
 #include "editor/input_checks.h"
@@ -6,14 +6,20 @@
 
 namespace kelvora::pages {
 
-std::optional<QByteArray> chooseAvatarFile(Choosers& choosers, core::Prompter& prompter)
+namespace {
+
+const QString kAvatarField = QStringLiteral("头像");
+
+} // namespace
+
+std::optional<QByteArray> importAvatar(Choosers& choosers, core::Prompter& prompter)
 {
     const QString path =
         choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
     auto picture = resources::readPictureFile(path);
     if (!picture)
         return std::nullopt;
-    if (const auto refusal = editor::checkPicture(*picture, QStringLiteral("头像"))) {
+    if (const auto refusal = editor::checkPicture(*picture, kAvatarField)) {
         prompter.warn(*refusal);
         return std::nullopt;
     }

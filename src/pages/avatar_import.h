@@ -1,5 +1,4 @@
-// The editors' "导入" for avatars: a picture file chosen by the user, refused with a message when
-// it cannot be drawn as an avatar.
+// Importing an avatar: the open-file dialog for pictures, the file read and checked.
 #pragma once
 
 #include "core/prompter.h"
@@ -10,8 +9,8 @@
 
 namespace kelvora::pages {
 
-// The picture of an open-file dialog for pictures; nullopt when cancelled or unreadable, and
-// after saying so when it cannot be drawn as an avatar.
-std::optional<QByteArray> chooseAvatarFile(Choosers& choosers, core::Prompter& prompter);
+// The picture chosen in an open-file dialog for pictures; nullopt when cancelled or
+// unreadable, and after saying so when it cannot be drawn as an avatar.
+std::optional<QByteArray> importAvatar(Choosers& choosers, core::Prompter& prompter);
 
 } // namespace kelvora::pages

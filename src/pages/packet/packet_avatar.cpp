@@ -9,7 +9,7 @@ namespace kelvora::pages::packet {
 bool importAvatar(screen::Workspace& workspace, const QString& box, Choosers& choosers,
                   core::Prompter& prompter)
 {
-    const auto picture = chooseAvatarFile(choosers, prompter);
+    const auto picture = pages::importAvatar(choosers, prompter);
     if (picture)
         workspace.form.setPicture(box, *picture);
     return picture.has_value();

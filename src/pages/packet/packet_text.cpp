@@ -25,12 +25,6 @@ draw::StringFormat anchorFormat(Anchor anchor, Line line)
 
 } // namespace
 
-draw::Argb rgb(std::uint32_t rrggbb, int alpha)
-{
-    const std::uint32_t bgr = ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
-    return draw::makeArgb(bgr, alpha);
-}
-
 draw::Font pageFont(const resources::FontTable& fonts, qreal size)
 {
     return draw::makeFont(fonts, 1, size);

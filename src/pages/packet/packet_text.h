@@ -1,21 +1,17 @@
-// Drawing helpers the QQ red-packet pages share: colours given as RGB, texts placed by a point
-// and an alignment, and the grey balance note ("收到的红包已存入余额" / "余额使用") under the list.
+// Drawing helpers the QQ red-packet pages share: texts placed by a point and an alignment
+// (colours come from box_text.h's rgb()), and the grey balance note ("收到的红包已存入余额" /
+// "余额使用") under the list.
 #pragma once
 
-#include "draw/colour.h"
 #include "draw/font.h"
 #include "draw/graphics.h"
 #include "draw/string_format.h"
+#include "pages/packet/box_text.h"
 #include "resources/font_table.h"
 
 #include <QString>
-#include <cstdint>
 
 namespace kelvora::pages::packet {
-
-// An RGB colour (0xRRGGBB, as a colour picker writes it) as the ARGB every drawing call takes;
-// made like every editor colour, so a colour without alpha is drawn with alpha 254.
-draw::Argb rgb(std::uint32_t rrggbb, int alpha = 255);
 
 // Regular text of font slot 1 at `size` pixels, the one face these pages write with.
 draw::Font pageFont(const resources::FontTable& fonts, qreal size);

@@ -59,7 +59,7 @@ protected:
         return claimSummary(context);
     }
 
-    PacketWorld world;
+    RedPacketWorld world;
 };
 
 TEST_F(CurvedDetailPage, ContentHeightsFollowTheShares)

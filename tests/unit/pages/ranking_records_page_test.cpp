@@ -43,7 +43,7 @@ protected:
         return world.render(kRankingRecordsPage, screen::DeviceModel::IPhone6, scroll, height);
     }
 
-    PacketWorld world;
+    RedPacketWorld world;
 };
 
 TEST_F(RankingRecordsPage, ContentHeightsFollowTheRecordsAndTheTab)

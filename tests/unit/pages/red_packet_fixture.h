@@ -21,9 +21,9 @@ inline QByteArray solidAvatar(QRgb colour)
     return pngOf(solid(80, 80, colour));
 }
 
-class PacketWorld {
+class RedPacketWorld {
 public:
-    PacketWorld() : cache_(archive_) { archive_.loadFromMemory(solidArchive()); }
+    RedPacketWorld() : cache_(archive_) { archive_.loadFromMemory(solidArchive()); }
 
     // The page layer of `module` drawn at `scroll`; its content height into `height`.
     QImage render(const screen::PageModule& module, screen::DeviceModel device = screen::DeviceModel::IPhone6,
@@ -80,15 +80,6 @@ inline bool anyPixelDiffers(const QImage& image, const QRect& rect, QRgb colour,
             if (channelDistance(image, x, y, colour) > tolerance)
                 return true;
     return false;
-}
-
-// A workspace on `pageType` of the iPhone 6 over solid avatars and the carried fonts.
-inline std::unique_ptr<screen::Workspace> packetWorkspace(int pageType)
-{
-    auto workspace = makeWorkspace();
-    workspace->pageType = pageType;
-    screen::resizeLayers(*workspace);
-    return workspace;
 }
 
 } // namespace kelvora::pages::test

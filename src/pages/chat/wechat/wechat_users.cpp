@@ -72,7 +72,7 @@ void saveSelectedWeChatUser(screen::Workspace& workspace)
 
 void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = chooseAvatarFile(choosers, prompter))
+    if (const auto picture = importAvatar(choosers, prompter))
         workspace.form.setPicture(kUserIcon, *picture);
     saveSelectedWeChatUser(workspace);
 }
@@ -142,7 +142,7 @@ void openWeChatUserEditor(core::Form& userEditor, screen::Workspace& workspace)
 
 void importNewUserAvatar(core::Form& userEditor, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = chooseAvatarFile(choosers, prompter))
+    if (const auto picture = importAvatar(choosers, prompter))
         userEditor.setPicture(user_editor::kIcon, *picture);
 }
 
