@@ -14,6 +14,13 @@ QString DialogChoosers::openFile(const resources::OpenFileRequest& request)
                                         request.nameFilters.join(QStringLiteral(";;")));
 }
 
+QString DialogChoosers::saveFile(const resources::OpenFileRequest& request)
+{
+    QWidget* parent = owner_ ? owner_.data() : QApplication::activeWindow();
+    return QFileDialog::getSaveFileName(parent, request.title, request.directory,
+                                        request.nameFilters.join(QStringLiteral(";;")));
+}
+
 std::optional<std::uint32_t> DialogChoosers::colour(std::uint32_t initial)
 {
     QWidget* parent = owner_ ? owner_.data() : QApplication::activeWindow();

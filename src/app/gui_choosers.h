@@ -16,6 +16,7 @@ public:
 
     QString openFile(const resources::OpenFileRequest& request) override;
     std::optional<std::uint32_t> colour(std::uint32_t initial) override;
+    QString saveFile(const resources::OpenFileRequest& request) override;
 
 private:
     QPointer<QWidget> owner_;

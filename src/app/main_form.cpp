@@ -211,6 +211,7 @@ void MainForm::composeNow()
 void MainForm::present(screen::ComposeMode mode)
 {
     preview().present(mode);
+    Q_EMIT presented();
 }
 
 void MainForm::pageSwitched()

@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
     // "设置", or an export without a usable output directory: the shell shows "window4".
     void settingsRequested();
+    // The preview shows the screen as it is now (every change of the page ends here).
+    void presented();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

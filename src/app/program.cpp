@@ -61,7 +61,10 @@ bool timingRequested()
 
 } // namespace
 
-Program::Program(QElapsedTimer sinceLaunch) : sinceStart_(sinceLaunch) {}
+Program::Program(QElapsedTimer sinceLaunch, QString sceneFile)
+    : sinceStart_(sinceLaunch), sceneFile_(std::move(sceneFile))
+{
+}
 
 Program::~Program()
 {
@@ -163,6 +166,8 @@ void Program::showShellWhenReady()
     shell_->show();
     if (timingRequested())
         qInfo("kelvora: shell shown %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
+    // Once the shell is on the screen, so that what it asks shows above it.
+    QTimer::singleShot(0, shell_.get(), [this] { shell_->resume(sceneFile_); });
     Q_EMIT shellShown();
 }
 

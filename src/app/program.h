@@ -29,8 +29,9 @@ class Program : public QObject {
     Q_OBJECT
 
 public:
-    // `sinceLaunch`: started when the process began, for the start-up timing.
-    explicit Program(QElapsedTimer sinceLaunch);
+    // `sinceLaunch`: started when the process began, for the start-up timing. `sceneFile`: a
+    // scene file to open once the shell shows (the command line's), or empty.
+    explicit Program(QElapsedTimer sinceLaunch, QString sceneFile = {});
     ~Program() override;
 
     // Runs the start-up; call once the event loop runs (fatal endings call exit(0)).
@@ -50,6 +51,7 @@ private:
     void end(bool save);
 
     QElapsedTimer sinceStart_;
+    QString sceneFile_;
     MessageBoxPrompter prompter_;
     DialogChoosers choosers_;
     UiPictures pictures_;

@@ -3,20 +3,26 @@
 
 #include "app/about_page.h"
 #include "app/editor_windows.h"
+#include "app/file_menu.h"
 #include "app/home_page.h"
 #include "app/image_button.h"
 #include "app/main_form.h"
 #include "app/nav_bar.h"
 #include "app/output_dir_window.h"
+#include "app/page_keeper.h"
+#include "app/shell_input.h"
 #include "app/shell_pictures.h"
 #include "screen/page_switch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSizeGrip>
+#include <QStandardPaths>
 #include <QWindow>
 
 namespace kelvora::app {
@@ -38,7 +44,7 @@ QColor opaque(QRgb rgb)
 } // namespace
 
 ShellWindow::ShellWindow(const Session& session, const UiPictures& pictures, const QString& homeFolder,
-                         QWidget* parent)
+                         QWidget* parent, const QString& userDataFolder)
     : QWidget(parent,
               Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint),
       session_(session)
@@ -54,7 +60,16 @@ ShellWindow::ShellWindow(const Session& session, const UiPictures& pictures, con
     about_ = new AboutPage(pictures.picture(ui_names::kAboutPage), this);
     for (QWidget* page : hosted())
         page->hide();
+    keeper_ = new PageKeeper(session_, *main_,
+                             userDataFolder.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                 : userDataFolder,
+                             this);
     buildControls(pictures);
+    new ShellInput(*keeper_, *this);
+    connect(keeper_, &PageKeeper::documentChanged, this, &ShellWindow::showDocument);
+    connect(keeper_, &PageKeeper::sceneShown, this, [this] { click(kNavEditor); });
+    showDocument();
 
     connect(nav_, &NavBar::itemClicked, this, &ShellWindow::click);
     connect(&home_->bridge(), &HomeBridge::pageChosen, this, &ShellWindow::choosePage);
@@ -103,6 +118,12 @@ void ShellWindow::buildControls(const UiPictures& pictures)
     connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
     minimise_ = minimise;
 
+    fileMenu_ = new FileMenu(*keeper_, this);
+    auto* document = new QLabel(this);
+    document->setObjectName(QStringLiteral("_document"));
+    document->setAlignment(Qt::AlignCenter);
+    document_ = document;
+
     grip_ = new QSizeGrip(this);
     nav_ = new NavBar(pictures, this);
     nav_->setObjectName(QStringLiteral("_navBar"));
@@ -115,6 +136,8 @@ void ShellWindow::layOut()
     for (QWidget* page : hosted())
         page->setGeometry(kContentLeft, kContentTop, w - kContentLeft, h - kContentTop);
     version_->setGeometry(kContentLeft, 0, 300, 45);
+    fileMenu_->setGeometry(kContentLeft + 150, 8, 48, 24);
+    document_->setGeometry(kContentLeft + 210, 0, qMax(0, w - kContentLeft - 210 - 80), kTopBand);
     close_->setGeometry(w - 35, 10, 16, 16);
     minimise_->setGeometry(w - 61, 10, 16, 16);
     grip_->setGeometry(w - 16, h - 16, 16, 16);
@@ -155,13 +178,48 @@ void ShellWindow::click(int item)
 
 void ShellWindow::choosePage(int pageType)
 {
+    choose(pageType, false);
+}
+
+void ShellWindow::choose(int pageType, bool restore)
+{
+    const bool switching = pageType != session_.workspace.pageType;
+    const screen::PageModule* chosen = session_.workspace.catalogue().find(pageType);
+    // What the user changed on the page being left is kept first (a page that cannot be
+    // chosen leaves nothing).
+    if (switching && chosen && chosen->choosable && !keeper_->beforeLeavingPage())
+        return;
     main_->prepareEditor(pageType);
-    if (pageType != session_.workspace.pageType &&
-        screen::switchPage(session_.workspace, pageType, session_.prompter) ==
-            screen::SwitchOutcome::ShowEditor) {
+    const bool setUp = switching && screen::switchPage(session_.workspace, pageType, session_.prompter) ==
+                                        screen::SwitchOutcome::ShowEditor;
+    if (setUp)
         main_->pageSwitched();
-    }
     click(kNavEditor);
+    if (setUp)
+        keeper_->pageSetUp(restore);
+}
+
+void ShellWindow::resume(const QString& sceneFile)
+{
+    if (!sceneFile.isEmpty()) {
+        keeper_->openScene(sceneFile);
+        return;
+    }
+    const std::optional<int> pageType = keeper_->pageLeftOn();
+    if (pageType && session_.prompter.ask(QStringLiteral("上次关闭时正在编辑的“%1”已自动保存，是否恢复？")
+                                              .arg(keeper_->pageTitle(*pageType))))
+        choose(*pageType, true);
+}
+
+void ShellWindow::showDocument()
+{
+    setWindowTitle(keeper_->windowTitle());
+    setWindowModified(keeper_->modified());
+    QString shown = keeper_->filePath().isEmpty() ? QString() : QFileInfo(keeper_->filePath()).fileName();
+    if (!shown.isEmpty() && keeper_->modified())
+        shown += QStringLiteral(" *");
+    static_cast<QLabel*>(document_)->setText(shown);
+    static_cast<QLabel*>(document_)->setToolTip(QDir::toNativeSeparators(keeper_->filePath()));
 }
 
 void ShellWindow::paintEvent(QPaintEvent*)
@@ -183,8 +241,10 @@ void ShellWindow::closeEvent(QCloseEvent* event)
 {
     // The program ends only through the answer; the window itself stays until then.
     event->ignore();
-    if (session_.prompter.ask(kExitQuestion))
-        Q_EMIT exitConfirmed();
+    if (!session_.prompter.ask(kExitQuestion) || !keeper_->confirmClose())
+        return;
+    keeper_->programClosing();
+    Q_EMIT exitConfirmed();
 }
 
 void ShellWindow::mousePressEvent(QMouseEvent* event)

@@ -13,10 +13,12 @@
 namespace kelvora::app {
 
 class AboutPage;
+class FileMenu;
 class HomePage;
 class MainForm;
 class NavBar;
 class OutputDirWindow;
+class PageKeeper;
 class UiPictures;
 
 inline const QString kExitQuestion = QStringLiteral("是否确认完全关闭Kelvora？");
@@ -25,19 +27,26 @@ class ShellWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // `userDataFolder`: where autosaves and recent files are kept; empty for the user's data
+    // folder (~/.local/share/kelvora).
     ShellWindow(const Session& session, const UiPictures& pictures, const QString& homeFolder,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, const QString& userDataFolder = {});
     ~ShellWindow() override;
 
     // A click on navigation item 1..5 (see NavItem).
     void click(int item);
     // The home page's choice of a screen ("switchFunction").
     void choosePage(int pageType);
+    // Once shown at start: opens the scene file given on the command line, or else offers the
+    // page the program was last closed on.
+    void resume(const QString& sceneFile);
 
     MainForm& mainForm() const { return *main_; }
     OutputDirWindow& outputWindow() const { return *output_; }
     HomePage& homePage() const { return *home_; }
     NavBar& navBar() const { return *nav_; }
+    PageKeeper& keeper() const { return *keeper_; }
+    FileMenu& fileMenu() const { return *fileMenu_; }
     QWidget& aboutPage() const;
 
 Q_SIGNALS:
@@ -57,6 +66,9 @@ protected:
 private:
     void buildControls(const UiPictures& pictures);
     void layOut();
+    void showDocument();
+    // Chooses the page; with `restore` a kept autosave of it is put back without asking.
+    void choose(int pageType, bool restore);
     std::vector<QWidget*> hosted() const;
 
     Session session_;
@@ -69,6 +81,9 @@ private:
     QWidget* minimise_ = nullptr;
     QWidget* version_ = nullptr;
     QWidget* grip_ = nullptr;
+    PageKeeper* keeper_ = nullptr;
+    FileMenu* fileMenu_ = nullptr;
+    QWidget* document_ = nullptr; // the open file's name and its unsaved mark
     // A press on the top band becomes a move only once the mouse travels: a move started at
     // the press would let the window manager take the pointer, and the second click of a
     // double click (maximise) would never reach the window.

@@ -114,4 +114,20 @@ void Form::clear()
     controls_.clear();
 }
 
+void Form::replaceControls(const QHash<QString, Control>& controls)
+{
+    QStringList changedNames;
+    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
+        if (control(it.key()) != controls.value(it.key()))
+            changedNames.append(it.key());
+    }
+    for (auto it = controls.constBegin(); it != controls.constEnd(); ++it) {
+        if (!controls_.contains(it.key()) && it.value() != Control{})
+            changedNames.append(it.key());
+    }
+    controls_ = controls;
+    for (const QString& name : changedNames)
+        Q_EMIT changed(name);
+}
+
 } // namespace kelvora::core

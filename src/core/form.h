@@ -73,7 +73,12 @@ public:
     void checkRadio(const QString& name, const QStringList& group);
 
     QStringList names() const { return controls_.keys(); }
+    // Every control by name (copies share their data until one side changes).
+    const QHash<QString, Control>& controls() const { return controls_; }
     void clear();
+    // Makes `controls` the whole Form and emits changed() for every name whose control differs
+    // (a control that goes away reads as a fresh one), so bound widgets show what is now there.
+    void replaceControls(const QHash<QString, Control>& controls);
 
 Q_SIGNALS:
     void changed(const QString& name);

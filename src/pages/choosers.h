@@ -21,6 +21,9 @@ public:
     // The colour picked in a colour dialog that starts at `initial`, both 0x00BBGGRR (red in
     // the low byte, as the editors keep colours); nullopt when cancelled.
     virtual std::optional<std::uint32_t> colour(std::uint32_t initial) = 0;
+    // The full path picked in a save-file dialog made from `request` (its directory may name
+    // the suggested file); empty when cancelled or when the GUI offers none.
+    virtual QString saveFile(const resources::OpenFileRequest& /*request*/) { return {}; }
 };
 
 // Answers from scripts (cancel when a script is empty) and records the file requests.
@@ -44,7 +47,18 @@ public:
         return chosen;
     }
 
+    QString saveFile(const resources::OpenFileRequest& request) override
+    {
+        requests.push_back(request);
+        if (saveFiles.empty())
+            return {};
+        QString path = saveFiles.front();
+        saveFiles.pop_front();
+        return path;
+    }
+
     std::deque<QString> files;
+    std::deque<QString> saveFiles;
     std::deque<std::optional<std::uint32_t>> colours;
     std::vector<resources::OpenFileRequest> requests;
 };

@@ -95,7 +95,7 @@ void savePage(Workspace& workspace)
     workspace.settings.save();
 }
 
-void setUpPage(Workspace& workspace, core::Prompter& prompter)
+void selectEditorTab(Workspace& workspace)
 {
     const PageModule* module = workspace.module();
     if (!module)
@@ -103,6 +103,14 @@ void setUpPage(Workspace& workspace, core::Prompter& prompter)
     workspace.form.setSelectedIndex(kEditorTabs, module->editorTab);
     if (module->subTab >= 0)
         workspace.form.setSelectedIndex(kQqEditorTabs, module->subTab);
+}
+
+void setUpPage(Workspace& workspace, core::Prompter& prompter)
+{
+    const PageModule* module = workspace.module();
+    if (!module)
+        return;
+    selectEditorTab(workspace);
     if (module->background)
         loadBackgroundChoice(workspace, module->background->family);
     if (module->setUp)

@@ -29,6 +29,9 @@ SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter);
 // nothing while no page is current.
 void savePage(Workspace& workspace);
 
+// Shows the current page's editor: selects its tab of "选择夹3" (and of "选择夹1").
+void selectEditorTab(Workspace& workspace);
+
 // The page set-up of the current page type: selects its editor tab, reads its background
 // choice, runs its own sample-data set-up and shows its notice.
 void setUpPage(Workspace& workspace, core::Prompter& prompter);

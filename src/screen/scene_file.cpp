@@ -240,9 +240,12 @@ void applyScene(Workspace& workspace, const Scene& scene)
     workspace.statusBar = scene.statusBar;
     workspace.data = scene.lists;
     workspace.addMissingPageData();
-    workspace.form.clear();
+    // Replaced as a whole, so that widgets bound to the Form show a control the scene leaves
+    // at its defaults as such, not as it was before.
+    QHash<QString, core::Control> controls;
     for (auto it = scene.controls.begin(); it != scene.controls.end(); ++it)
-        workspace.form.setControl(it.key(), it.value());
+        controls.insert(it.key(), it.value());
+    workspace.form.replaceControls(controls);
     // A path in a scene is never followed: a background picture is drawn from the scene's own
     // bytes, so a scene cannot make the renderer read a local file, a device or a pipe.
     for (const QString& name : backgroundPictureControls(workspace.catalogue())) {

@@ -30,7 +30,9 @@ void ShellTest::SetUp()
     ASSERT_TRUE(pictures.load(app::uiArchivePath()));
 
     const app::Session session{*workspace, prompter, choosers};
-    shell = std::make_unique<app::ShellWindow>(session, pictures, QString());
+    // Autosaves and recent files stay in the test's own folder.
+    shell = std::make_unique<app::ShellWindow>(session, pictures, QString(), nullptr,
+                                               QDir(folder.path()).filePath(QStringLiteral("user")));
     shell->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.get()));
 }

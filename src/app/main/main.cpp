@@ -32,7 +32,15 @@ int main(int argc, char** argv)
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    kelvora::app::Program program(sinceLaunch);
+    // `kelvora FILE.json` opens the scene file once the shell shows.
+    QString sceneFile;
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        if (!argument.startsWith(u'-')) {
+            sceneFile = argument;
+            break;
+        }
+    }
+    kelvora::app::Program program(sinceLaunch, sceneFile);
     const kelvora::app::WidgetMap widgetMap; // writes only for the end-to-end tests
     QTimer::singleShot(0, &program, &kelvora::app::Program::start);
     return app.exec();

@@ -31,6 +31,32 @@ TEST(Form, ChangedFiresOncePerRealChange)
     EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("b"));
 }
 
+TEST(Form, ReplacingAllControlsSignalsExactlyTheOnesThatDiffer)
+{
+    Form form;
+    form.setText(QStringLiteral("kept"), QStringLiteral("x"));
+    form.setText(QStringLiteral("changed"), QStringLiteral("old"));
+    form.setText(QStringLiteral("gone"), QStringLiteral("y"));
+    form.declare(QStringLiteral("goneButFresh"));
+    QHash<QString, Control> next;
+    next[QStringLiteral("kept")].text = QStringLiteral("x");
+    next[QStringLiteral("changed")].text = QStringLiteral("new");
+    next[QStringLiteral("added")].checked = true;
+    next[QStringLiteral("addedFresh")] = Control{};
+
+    QSignalSpy spy(&form, &Form::changed);
+    form.replaceControls(next);
+    QStringList signalled;
+    for (const auto& arguments : spy)
+        signalled << arguments.at(0).toString();
+    signalled.sort();
+    // A control that goes away reads as a fresh one: its widget must show that.
+    EXPECT_EQ(signalled,
+              (QStringList{QStringLiteral("added"), QStringLiteral("changed"), QStringLiteral("gone")}));
+    EXPECT_EQ(form.controls(), next);
+    EXPECT_FALSE(form.contains(QStringLiteral("gone")));
+}
+
 TEST(Form, NumbersSlidersAndRadioGroups)
 {
     Form form;

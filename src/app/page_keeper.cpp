@@ -1,0 +1,287 @@
+// Keeping the user's page: scene files, undo, autosave.
+#include "app/page_keeper.h"
+
+#include "app/main_form.h"
+#include "app/tabs/editor_tab_list.h"
+#include "core/atomic_file.h"
+#include "resources/file_filter.h"
+#include "screen/compose.h"
+#include "screen/page_module.h"
+#include "screen/page_switch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace kelvora::app {
+
+namespace {
+
+const QString kSceneFilter = QStringLiteral("场景文件(*.json)|*.json|所有文件(*.*)|*.*");
+
+QString restoreQuestion()
+{
+    return QStringLiteral("此页面上次离开时的内容已自动保存，是否恢复？\r\n选择“否”将使用示例数据。");
+}
+
+QString saveQuestion(const QString& path)
+{
+    return QStringLiteral("“%1”有未保存的修改，是否保存？").arg(QFileInfo(path).fileName());
+}
+
+QString autosaveFailedQuestion(const QString& reason)
+{
+    return QStringLiteral("自动保存失败，离开此页面将丢失修改：\r\n%1\r\n仍要离开吗？").arg(reason);
+}
+
+} // namespace
+
+PageKeeper::PageKeeper(const Session& session, MainForm& main, const QString& userDataFolder, QObject* parent)
+    : QObject(parent), session_(session), main_(main), autosaves_(userDataFolder), recent_(userDataFolder)
+{
+    // Whatever the user changes reaches the preview: what it shows is what is recorded.
+    connect(&main_, &MainForm::presented, this, &PageKeeper::checkpoint);
+    connect(&main_.binder(), &FormBinder::edited, this, [this](const QString& name) { lastEdited_ = name; });
+}
+
+// --- scene files ---
+
+bool PageKeeper::openScene(const QString& path)
+{
+    checkpoint();
+    const screen::SceneParse parsed = screen::readSceneFile(path, session_.workspace.catalogue());
+    if (!parsed.scene) {
+        session_.prompter.error(parsed.error);
+        return false;
+    }
+    if (session_.workspace.pageType != 0) {
+        if (!beforeLeavingPage())
+            return false;
+        // The page being left is saved as at a page switch (its settings, its lists emptied).
+        screen::savePage(session_.workspace);
+    }
+    showScene(*parsed.scene);
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    startHistory();
+    saved_ = origin_;
+    recent_.add(filePath_);
+    updateModified();
+    return true;
+}
+
+void PageKeeper::openSceneFromDialog()
+{
+    const QString path = session_.choosers.openFile(
+        resources::openFileRequest(kSceneFilter, QFileInfo(filePath_).absolutePath(), QStringLiteral("打开场景文件")));
+    if (!path.isEmpty())
+        openScene(path);
+}
+
+bool PageKeeper::save()
+{
+    if (session_.workspace.pageType == 0)
+        return false;
+    return filePath_.isEmpty() ? saveAs() : writeScene(filePath_);
+}
+
+bool PageKeeper::saveAs()
+{
+    if (session_.workspace.pageType == 0)
+        return false;
+    const QString suggested = filePath_.isEmpty()
+                                  ? QDir::current().filePath(QStringLiteral("%1.json").arg(session_.workspace.pageType))
+                                  : filePath_;
+    QString path = session_.choosers.saveFile(
+        resources::openFileRequest(kSceneFilter, suggested, QStringLiteral("保存场景文件")));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".json");
+    return writeScene(path);
+}
+
+bool PageKeeper::writeScene(const QString& path)
+{
+    checkpoint();
+    QString error;
+    if (!core::writeFileAtomically(path, screen::sceneToJson(screen::captureScene(session_.workspace)), &error)) {
+        session_.prompter.error(QStringLiteral("保存失败：\r\n") + error);
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    saved_ = history_.current();
+    recent_.add(filePath_);
+    updateModified();
+    return true;
+}
+
+QString PageKeeper::windowTitle() const
+{
+    if (filePath_.isEmpty())
+        return QStringLiteral("Kelvora[*]");
+    return QStringLiteral("%1[*] - Kelvora").arg(QFileInfo(filePath_).fileName());
+}
+
+// --- undo ---
+
+void PageKeeper::undo()
+{
+    checkpoint();
+    if (const screen::PageState* state = history_.undo())
+        putBack(*state);
+}
+
+void PageKeeper::redo()
+{
+    checkpoint();
+    if (const screen::PageState* state = history_.redo())
+        putBack(*state);
+}
+
+void PageKeeper::putBack(const screen::PageState& state)
+{
+    restoring_ = true;
+    const bool resized = state.device != session_.workspace.device;
+    screen::restorePageState(session_.workspace, state);
+    if (resized)
+        main_.pageSwitched();
+    main_.composeNow();
+    restoring_ = false;
+    lastEdited_.clear();
+    // Editors that refill themselves from what was put back are part of that step.
+    history_.amendCurrent(screen::capturePageState(session_.workspace));
+    updateModified();
+}
+
+void PageKeeper::checkpoint()
+{
+    if (restoring_ || session_.workspace.pageType == 0)
+        return;
+    history_.setViews(viewControls());
+    screen::PageState now = screen::capturePageState(session_.workspace);
+    const QString field = typingField(now);
+    lastEdited_.clear();
+    history_.record(std::move(now), field);
+    updateModified();
+}
+
+QString PageKeeper::typingField(const screen::PageState& now) const
+{
+    if (lastEdited_.isEmpty())
+        return {};
+    const QStringList names = screen::changedControls(history_.current(), now, history_.views());
+    if (names != QStringList{lastEdited_} || now.pageType != history_.current().pageType)
+        return {};
+    core::Control before = history_.current().controls.value(lastEdited_);
+    before.text = now.controls.value(lastEdited_).text;
+    return before == now.controls.value(lastEdited_) ? lastEdited_ : QString();
+}
+
+QSet<QString> PageKeeper::viewControls() const
+{
+    QSet<QString> names;
+    for (const QTabWidget* tabs : main_.findChildren<QTabWidget*>())
+        names.insert(tabs->objectName());
+    return names;
+}
+
+void PageKeeper::updateModified()
+{
+    const bool now = session_.workspace.pageType != 0 &&
+                     !screen::sameContent(history_.current(), saved_ ? *saved_ : origin_, history_.views());
+    modified_ = now;
+    Q_EMIT documentChanged();
+}
+
+void PageKeeper::startHistory()
+{
+    lastEdited_.clear();
+    history_.setViews(viewControls());
+    origin_ = screen::capturePageState(session_.workspace);
+    history_.reset(origin_);
+}
+
+// --- the shell's hooks ---
+
+void PageKeeper::showScene(const screen::Scene& scene)
+{
+    restoring_ = true;
+    main_.prepareEditor(scene.pageType);
+    screen::applyScene(session_.workspace, scene);
+    // A scene written by hand may not say which editor shows.
+    screen::selectEditorTab(session_.workspace);
+    screen::compose(session_.workspace, screen::ComposeMode::All);
+    main_.pageSwitched();
+    restoring_ = false;
+    Q_EMIT sceneShown();
+}
+
+bool PageKeeper::beforeLeavingPage()
+{
+    if (session_.workspace.pageType == 0)
+        return true;
+    checkpoint();
+    if (screen::sameContent(history_.current(), origin_, history_.views()))
+        return true;
+    QString error;
+    const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
+    if (autosaves_.write(session_.workspace.pageType, scene, &error))
+        return true;
+    return session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(), core::PromptIcon::Warning);
+}
+
+void PageKeeper::pageSetUp(bool restore)
+{
+    filePath_.clear();
+    saved_.reset();
+    startHistory();
+    const int pageType = session_.workspace.pageType;
+    if (pageType != 0 && autosaves_.exists(pageType)) {
+        if (restore || session_.prompter.ask(restoreQuestion())) {
+            const screen::SceneParse parsed = autosaves_.read(pageType, session_.workspace.catalogue());
+            if (parsed.scene && parsed.scene->pageType == pageType) {
+                showScene(*parsed.scene);
+                // The restored page is one step away from the sample data, and is kept again
+                // when it is left.
+                checkpoint();
+            } else if (!parsed.scene) {
+                session_.prompter.error(parsed.error);
+            }
+        }
+        autosaves_.setAside(pageType);
+    }
+    updateModified();
+}
+
+bool PageKeeper::confirmClose()
+{
+    checkpoint();
+    if (filePath_.isEmpty() || !modified_ || !session_.prompter.ask(saveQuestion(filePath_)))
+        return true;
+    return save();
+}
+
+void PageKeeper::programClosing()
+{
+    const int pageType = session_.workspace.pageType;
+    autosaves_.forgetLeftOn();
+    if (pageType == 0)
+        return;
+    checkpoint();
+    if (screen::sameContent(history_.current(), origin_, history_.views()))
+        return;
+    const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
+    if (autosaves_.write(pageType, scene, nullptr))
+        autosaves_.rememberLeftOn(pageType);
+}
+
+QString PageKeeper::pageTitle(int pageType) const
+{
+    const screen::PageModule* module = session_.workspace.catalogue().find(pageType);
+    const auto entries = editorTabEntries();
+    if (!module || module->editorTab < 0 || module->editorTab >= static_cast<int>(entries.size()))
+        return QString::number(pageType);
+    return QString::fromUtf16(entries[module->editorTab].title);
+}
+
+} // namespace kelvora::app
