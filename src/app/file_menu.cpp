@@ -48,7 +48,8 @@ FileMenu::FileMenu(PageKeeper& keeper, QWidget* shell) : QToolButton(shell), kee
     save_ = shortcutAction(shell, QStringLiteral("保存"), QKeySequence::Save);
     connect(save_, &QAction::triggered, &keeper_, &PageKeeper::save);
     menu_->addAction(save_);
-    saveAs_ = shortcutAction(shell, QStringLiteral("另存为..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    saveAs_ =
+        shortcutAction(shell, QStringLiteral("另存为..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     connect(saveAs_, &QAction::triggered, &keeper_, &PageKeeper::saveAs);
     menu_->addAction(saveAs_);
     menu_->addSeparator();

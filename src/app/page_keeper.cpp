@@ -71,8 +71,8 @@ bool PageKeeper::openScene(const QString& path)
 
 void PageKeeper::openSceneFromDialog()
 {
-    const QString path = session_.choosers.openFile(
-        resources::openFileRequest(kSceneFilter, QFileInfo(filePath_).absolutePath(), QStringLiteral("打开场景文件")));
+    const QString path = session_.choosers.openFile(resources::openFileRequest(
+        kSceneFilter, QFileInfo(filePath_).absolutePath(), QStringLiteral("打开场景文件")));
     if (!path.isEmpty())
         openScene(path);
 }
@@ -88,9 +88,10 @@ bool PageKeeper::saveAs()
 {
     if (session_.workspace.pageType == 0)
         return false;
-    const QString suggested = filePath_.isEmpty()
-                                  ? QDir::current().filePath(QStringLiteral("%1.json").arg(session_.workspace.pageType))
-                                  : filePath_;
+    const QString suggested =
+        filePath_.isEmpty()
+            ? QDir::current().filePath(QStringLiteral("%1.json").arg(session_.workspace.pageType))
+            : filePath_;
     QString path = session_.choosers.saveFile(
         resources::openFileRequest(kSceneFilter, suggested, QStringLiteral("保存场景文件")));
     if (path.isEmpty())
@@ -104,7 +105,8 @@ bool PageKeeper::writeScene(const QString& path)
 {
     checkpoint();
     QString error;
-    if (!core::writeFileAtomically(path, screen::sceneToJson(screen::captureScene(session_.workspace)), &error)) {
+    if (!core::writeFileAtomically(path, screen::sceneToJson(screen::captureScene(session_.workspace)),
+                                   &error)) {
         session_.prompter.error(QStringLiteral("保存失败：\r\n") + error);
         return false;
     }
@@ -207,7 +209,7 @@ void PageKeeper::showScene(const screen::Scene& scene)
 {
     restoring_ = true;
     main_.prepareEditor(scene.pageType);
-    screen::applyScene(session_.workspace, scene);
+    screen::applyScene(session_.workspace, scene, screen::UnnamedControls::Kept);
     // A scene written by hand may not say which editor shows.
     screen::selectEditorTab(session_.workspace);
     screen::compose(session_.workspace, screen::ComposeMode::All);
@@ -227,7 +229,8 @@ bool PageKeeper::beforeLeavingPage()
     const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
     if (autosaves_.write(session_.workspace.pageType, scene, &error))
         return true;
-    return session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(), core::PromptIcon::Warning);
+    return session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(),
+                                 core::PromptIcon::Warning);
 }
 
 void PageKeeper::pageSetUp(bool restore)

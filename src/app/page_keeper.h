@@ -28,7 +28,8 @@ class PageKeeper : public QObject {
 
 public:
     // `userDataFolder`: where autosaves and the recent files live.
-    PageKeeper(const Session& session, MainForm& main, const QString& userDataFolder, QObject* parent = nullptr);
+    PageKeeper(const Session& session, MainForm& main, const QString& userDataFolder,
+               QObject* parent = nullptr);
 
     // --- scene files ---
     // Opens the scene file: a file that cannot be read shows the reader's message and changes
@@ -99,8 +100,8 @@ private:
     AutosaveStore autosaves_;
     RecentScenes recent_;
     screen::UndoHistory history_;
-    screen::PageState origin_;                // the page as set up, opened or restored
-    std::optional<screen::PageState> saved_;  // the page as its file holds it
+    screen::PageState origin_;               // the page as set up, opened or restored
+    std::optional<screen::PageState> saved_; // the page as its file holds it
     QString filePath_;
     bool modified_ = false;
     QString lastEdited_; // the field the user typed into since the last checkpoint

@@ -166,7 +166,8 @@ void Program::showShellWhenReady()
     shell_->show();
     if (timingRequested())
         qInfo("kelvora: shell shown %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
-    // Once the shell is on the screen, so that what it asks shows above it.
+    // A scene file to open, or the page the program was left on, once the shell is on the
+    // screen: what it asks shows above it.
     QTimer::singleShot(0, shell_.get(), [this] { shell_->resume(sceneFile_); });
     Q_EMIT shellShown();
 }

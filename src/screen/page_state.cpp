@@ -14,7 +14,8 @@ namespace {
 
 qint64 controlBytes(const core::Control& control)
 {
-    qint64 bytes = sizeof(core::Control) + control.text.size() * 2 + control.picture.size() + control.tag.size() * 2;
+    qint64 bytes =
+        sizeof(core::Control) + control.text.size() * 2 + control.picture.size() + control.tag.size() * 2;
     for (const QString& item : control.items)
         bytes += item.size() * 2 + static_cast<qint64>(sizeof(QString));
     return bytes;
@@ -51,7 +52,9 @@ QStringList changedControls(const PageState& a, const PageState& b, const QSet<Q
     QStringList names;
     if (a.controls == b.controls)
         return names;
-    const auto counts = [&views](const QString& name) { return name != kScrollBarName && !views.contains(name); };
+    const auto counts = [&views](const QString& name) {
+        return name != kScrollBarName && !views.contains(name);
+    };
     for (auto it = a.controls.constBegin(); it != a.controls.constEnd(); ++it) {
         if (counts(it.key()) && b.controls.value(it.key()) != it.value())
             names.append(it.key());

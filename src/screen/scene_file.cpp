@@ -234,7 +234,7 @@ Scene captureScene(const Workspace& workspace)
     return scene;
 }
 
-void applyScene(Workspace& workspace, const Scene& scene)
+void applyScene(Workspace& workspace, const Scene& scene, UnnamedControls unnamed)
 {
     workspace.pageType = scene.pageType;
     workspace.statusBar = scene.statusBar;
@@ -243,6 +243,8 @@ void applyScene(Workspace& workspace, const Scene& scene)
     // Replaced as a whole, so that widgets bound to the Form show a control the scene leaves
     // at its defaults as such, not as it was before.
     QHash<QString, core::Control> controls;
+    if (unnamed == UnnamedControls::Kept)
+        controls = workspace.form.controls();
     for (auto it = scene.controls.begin(); it != scene.controls.end(); ++it)
         controls.insert(it.key(), it.value());
     workspace.form.replaceControls(controls);

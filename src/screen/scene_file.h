@@ -34,10 +34,17 @@ struct Scene {
 // The workspace's page state.
 Scene captureScene(const Workspace& workspace);
 
+// What becomes of the controls a scene does not name.
+enum class UnnamedControls {
+    Cleared, // they go: the scene is the whole Form
+    Kept,    // they stay as they are: the editor's own labels and boxes, which a scene written
+             // without a window (kelvora-cli scene) does not hold
+};
+
 // Makes the scene the workspace's page: page type, device model (the device combo box
-// selects it), status bar, controls (replacing all others), lists; sizes the layers and,
-// on a wallpaper page, prepares the default wallpaper. Does not compose.
-void applyScene(Workspace& workspace, const Scene& scene);
+// selects it), status bar, controls, lists; sizes the layers and, on a wallpaper page,
+// prepares the default wallpaper. Does not compose.
+void applyScene(Workspace& workspace, const Scene& scene, UnnamedControls unnamed = UnnamedControls::Cleared);
 
 // The scene as indented JSON. Each control lists only the fields that differ from a fresh
 // control; pictures are base64 text in "picture".

@@ -48,6 +48,16 @@ protected:
     }
     QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
     std::size_t items() { return pages::weChatLists(*workspace).items.size(); }
+    // Runs the built kelvora-cli; fails the test when it does not succeed.
+    void runCli(const QStringList& arguments)
+    {
+        QProcess cli;
+        cli.start(
+            QDir(QStringLiteral(KELVORA_BUILD_SHARE_DIR)).filePath(QStringLiteral("../../bin/kelvora-cli")),
+            arguments);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    }
 };
 
 TEST_F(KeepingTest, TypedTextLeftOnAPageIsOfferedBackWhenThePageIsChosenAgain)
@@ -154,12 +164,8 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
     EXPECT_EQ(textBox()->text(), saved.controls.value(wechat::kTextBox).text);
     EXPECT_EQ(itemRows(*shell), static_cast<int>(items()));
 
-    const QString cli = QDir(QStringLiteral(KELVORA_BUILD_SHARE_DIR)).filePath(QStringLiteral("../../bin/kelvora-cli"));
     const QString drawn = file(QStringLiteral("cli.png"));
-    QProcess render;
-    render.start(cli, {QStringLiteral("render"), QStringLiteral("--scene"), path, QStringLiteral("-o"), drawn});
-    ASSERT_TRUE(render.waitForFinished(60000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    runCli({QStringLiteral("render"), QStringLiteral("--scene"), path, QStringLiteral("-o"), drawn});
     const QImage expected(drawn);
     const QImage shown = output::renderExportImage(*workspace);
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
@@ -171,6 +177,20 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
     EXPECT_FALSE(shell->isWindowModified());
     EXPECT_TRUE(QFile(path).open(QIODevice::ReadOnly));
     EXPECT_EQ(keeper().recentScenes(), QStringList{path});
+}
+
+TEST_F(KeepingTest, ASceneWrittenWithoutAWindowKeepsTheEditorsOwnWidgets)
+{
+    // kelvora-cli's scene holds the page's controls only: the editor's own labels (the
+    // "loading" label over the tabs among them) stay as they are.
+    const QString path = file(QStringLiteral("cli.json"));
+    runCli({QStringLiteral("scene"), QStringLiteral("--page"), QStringLiteral("1"), QStringLiteral("--seed"),
+            QStringLiteral("7"), QStringLiteral("-o"), path});
+    ASSERT_TRUE(keeper().openScene(path));
+    EXPECT_FALSE(widget<QWidget>(QStringLiteral("标签94"))->isVisible());
+    EXPECT_TRUE(widget<QTabWidget>(wechat::kTabs)->isVisible());
+    EXPECT_EQ(itemRows(*shell), static_cast<int>(items()));
+    EXPECT_FALSE(shell->isWindowModified());
 }
 
 TEST_F(KeepingTest, ADamagedSceneIsRefusedWithTheReadersMessageAndChangesNothing)

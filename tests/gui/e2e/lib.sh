@@ -25,13 +25,15 @@ e2e_end() {
   rm -rf "$work"
 }
 
-# Starts kelvora in the current folder (its config.ini is read from there).
+# Starts kelvora in the current folder (its config.ini is read from there), with the
+# arguments given; autosaves and recent files go to the work folder, not the user's.
 start_kelvora() {
   export KELVORA_WIDGET_MAP="$PWD/widgets.map"
   export KELVORA_DATA_DIR="$SHARE"
   export KELVORA_TIMING=1
+  export XDG_DATA_HOME="$PWD/user-data"
   rm -f "$KELVORA_WIDGET_MAP"
-  "$KELVORA" >kelvora.log 2>&1 &
+  "$KELVORA" "$@" >kelvora.log 2>&1 &
   KELVORA_PID=$!
 }
 

@@ -75,7 +75,8 @@ TEST(UndoHistory, TypingIsOneStepPerFieldAndUndoRedoWalkTheSteps)
     EXPECT_EQ(textOf(*history.redo(), QStringLiteral("A")), QStringLiteral("hi"));
     // A change after an undo drops what could be redone, and is not merged into the typing
     // step it came back to.
-    history.record(withText(history.current(), QStringLiteral("A"), QStringLiteral("hiya")), QStringLiteral("A"));
+    history.record(withText(history.current(), QStringLiteral("A"), QStringLiteral("hiya")),
+                   QStringLiteral("A"));
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(history.size(), 3);
 }
