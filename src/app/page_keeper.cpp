@@ -2,7 +2,6 @@
 #include "app/page_keeper.h"
 
 #include "app/main_form.h"
-#include "app/tabs/editor_tab_list.h"
 #include "core/atomic_file.h"
 #include "resources/file_filter.h"
 #include "screen/compose.h"
@@ -21,7 +20,7 @@ const QString kSceneFilter = QStringLiteral("场景文件(*.json)|*.json|所有�
 
 QString restoreQuestion()
 {
-    return QStringLiteral("此页面上次离开时的内容已自动保存，是否恢复？\r\n选择“否”将使用示例数据。");
+    return QStringLiteral("此页面上次离开时的内容已自动保存。\r\n是否恢复？（“否”：使用示例数据）");
 }
 
 QString saveQuestion(const QString& path)
@@ -276,15 +275,6 @@ void PageKeeper::programClosing()
     const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
     if (autosaves_.write(pageType, scene, nullptr))
         autosaves_.rememberLeftOn(pageType);
-}
-
-QString PageKeeper::pageTitle(int pageType) const
-{
-    const screen::PageModule* module = session_.workspace.catalogue().find(pageType);
-    const auto entries = editorTabEntries();
-    if (!module || module->editorTab < 0 || module->editorTab >= static_cast<int>(entries.size()))
-        return QString::number(pageType);
-    return QString::fromUtf16(entries[module->editorTab].title);
 }
 
 } // namespace kelvora::app

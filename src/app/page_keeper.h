@@ -76,8 +76,6 @@ public:
     void programClosing();
     // The page the program was last closed on, when its autosave is kept.
     std::optional<int> pageLeftOn() const { return autosaves_.leftOn(); }
-    // The title of a page type's editor, for the question that offers it.
-    QString pageTitle(int pageType) const;
 
 Q_SIGNALS:
     // The file, its modified mark or what can be undone changed.

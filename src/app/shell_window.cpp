@@ -206,8 +206,8 @@ void ShellWindow::resume(const QString& sceneFile)
         return;
     }
     const std::optional<int> pageType = keeper_->pageLeftOn();
-    if (pageType && session_.prompter.ask(QStringLiteral("上次关闭时正在编辑的“%1”已自动保存，是否恢复？")
-                                              .arg(keeper_->pageTitle(*pageType))))
+    if (pageType &&
+        session_.prompter.ask(QStringLiteral("上次关闭时正在编辑的页面已自动保存。\r\n是否打开并恢复？")))
         choose(*pageType, true);
 }
 

@@ -83,7 +83,8 @@ void restorePageState(Workspace& workspace, const PageState& state)
     }
 }
 
-qint64 stepBytes(const PageState& previous, const PageState& next)
+qint64 stepBytes(const PageState& previous, const PageState& next, ListSizes* previousSizes,
+                 ListSizes* nextSizes)
 {
     qint64 bytes = sizeof(PageState);
     if (previous.controls != next.controls) {
@@ -92,12 +93,20 @@ qint64 stepBytes(const PageState& previous, const PageState& next)
         for (const QString& name : changedControls(previous, next))
             bytes += controlBytes(next.controls.value(name));
     }
+    ListSizes known;
     for (const auto& [kind, data] : next.lists.entries()) {
         const PageData* before = previous.lists.find(*kind);
-        if (before && before->equals(*data))
+        if (before && before->equals(*data)) {
+            if (previousSizes && previousSizes->contains(kind) && nextSizes)
+                nextSizes->insert(kind, previousSizes->value(kind));
             continue;
+        }
+        const qint64 was = previousSizes && previousSizes->contains(kind) ? previousSizes->value(kind)
+                                                                          : writtenSize(*kind, before);
         const qint64 now = writtenSize(*kind, data.get());
-        bytes += std::abs(now - writtenSize(*kind, before)) + now / 8;
+        if (nextSizes)
+            nextSizes->insert(kind, now);
+        bytes += std::abs(now - was) + now / 8;
     }
     return bytes;
 }

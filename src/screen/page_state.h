@@ -41,10 +41,16 @@ QStringList changedControls(const PageState& a, const PageState& b, const QSet<Q
 // scroll position; a different device model re-sizes the layers. Does not compose.
 void restorePageState(Workspace& workspace, const PageState& state);
 
+// The written size of each family of lists of a state, as far as it was measured.
+using ListSizes = QHash<const PageDataKind*, qint64>;
+
 // Roughly how many bytes `next` keeps alive that `previous` does not share: the changed
 // controls' texts, items and pictures, and for each changed family of lists the change of its
 // written size plus an eighth of that size for the copied records (their texts and pictures
-// stay shared with the step before).
-qint64 stepBytes(const PageState& previous, const PageState& next);
+// stay shared with the step before). `previousSizes` holds what is known of `previous`'s
+// families; `nextSizes` receives what was measured of `next`'s, so that each state's lists
+// are written out once at most.
+qint64 stepBytes(const PageState& previous, const PageState& next, ListSizes* previousSizes = nullptr,
+                 ListSizes* nextSizes = nullptr);
 
 } // namespace kelvora::screen

@@ -6,7 +6,7 @@ namespace kelvora::screen {
 void UndoHistory::reset(PageState state)
 {
     steps_.clear();
-    steps_.push_back({std::move(state), {}, 0});
+    steps_.push_back({std::move(state), {}, 0, {}});
     current_ = 0;
     bytes_ = 0;
     typing_ = false;
@@ -29,8 +29,9 @@ bool UndoHistory::record(PageState state, const QString& typingField)
         steps_.pop_back();
         --current_;
     }
-    const qint64 bytes = stepBytes(steps_.back().state, state);
-    steps_.push_back({std::move(state), typingField, bytes});
+    ListSizes sizes;
+    const qint64 bytes = stepBytes(steps_.back().state, state, &steps_.back().listSizes, &sizes);
+    steps_.push_back({std::move(state), typingField, bytes, std::move(sizes)});
     ++current_;
     bytes_ += bytes;
     typing_ = !typingField.isEmpty();

@@ -14,7 +14,7 @@ namespace kelvora::screen {
 
 struct UndoLimits {
     int steps = 200;                   // states kept, the current one included
-    qint64 bytes = 32LL * 1024 * 1024; // by stepBytes, the oldest state not counted
+    qint64 bytes = 64LL * 1024 * 1024; // by stepBytes, the oldest state not counted
 };
 
 class UndoHistory {
@@ -42,7 +42,11 @@ public:
 
     // The current step becomes `state`, the other steps stay (what editors that refill
     // themselves made of a state that was put back).
-    void amendCurrent(PageState state) { steps_.at(current_).state = std::move(state); }
+    void amendCurrent(PageState state)
+    {
+        steps_.at(current_).state = std::move(state);
+        steps_.at(current_).listSizes.clear();
+    }
 
     bool canUndo() const { return current_ > 0; }
     bool canRedo() const { return current_ + 1 < steps_.size(); }
@@ -60,7 +64,8 @@ private:
     struct Step {
         PageState state;
         QString typingField;
-        qint64 bytes = 0; // what it keeps alive beyond the step before
+        qint64 bytes = 0;    // what it keeps alive beyond the step before
+        ListSizes listSizes; // its lists' written sizes, as far as measured
     };
     void dropOldest();
 

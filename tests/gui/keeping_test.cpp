@@ -78,7 +78,8 @@ TEST_F(KeepingTest, TypedTextLeftOnAPageIsOfferedBackWhenThePageIsChosenAgain)
     prompter.answers = {true};
     choosePage(1);
     ASSERT_FALSE(prompter.messages.empty());
-    EXPECT_TRUE(prompter.messages.back().text.startsWith(QStringLiteral("此页面上次离开时的内容已自动保存")));
+    EXPECT_TRUE(
+        prompter.messages.back().text.startsWith(QStringLiteral("此页面上次离开时的内容已自动保存。")));
     EXPECT_EQ(textBox()->text(), QStringLiteral("a draft"));
     ASSERT_EQ(items(), 5u);
     EXPECT_EQ(pages::weChatLists(*workspace).items.back().text, QStringLiteral("kept message"));
