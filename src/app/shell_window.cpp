@@ -119,10 +119,9 @@ void ShellWindow::buildControls(const UiPictures& pictures)
     minimise_ = minimise;
 
     fileMenu_ = new FileMenu(*keeper_, this);
-    auto* document = new QLabel(this);
-    document->setObjectName(QStringLiteral("_document"));
-    document->setAlignment(Qt::AlignCenter);
-    document_ = document;
+    document_ = new QLabel(this);
+    document_->setObjectName(QStringLiteral("_document"));
+    document_->setAlignment(Qt::AlignCenter);
 
     grip_ = new QSizeGrip(this);
     nav_ = new NavBar(pictures, this);
@@ -218,8 +217,8 @@ void ShellWindow::showDocument()
     QString shown = keeper_->filePath().isEmpty() ? QString() : QFileInfo(keeper_->filePath()).fileName();
     if (!shown.isEmpty() && keeper_->modified())
         shown += QStringLiteral(" *");
-    static_cast<QLabel*>(document_)->setText(shown);
-    static_cast<QLabel*>(document_)->setToolTip(QDir::toNativeSeparators(keeper_->filePath()));
+    document_->setText(shown);
+    document_->setToolTip(QDir::toNativeSeparators(keeper_->filePath()));
 }
 
 void ShellWindow::paintEvent(QPaintEvent*)

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QLabel;
+
 namespace kelvora::app {
 
 class AboutPage;
@@ -83,7 +85,7 @@ private:
     QWidget* grip_ = nullptr;
     PageKeeper* keeper_ = nullptr;
     FileMenu* fileMenu_ = nullptr;
-    QWidget* document_ = nullptr; // the open file's name and its unsaved mark
+    QLabel* document_ = nullptr; // the open file's name and its unsaved mark
     // A press on the top band becomes a move only once the mouse travels: a move started at
     // the press would let the window manager take the pointer, and the second click of a
     // double click (maximise) would never reach the window.
