@@ -119,8 +119,9 @@ bool PageKeeper::writeScene(const QString& path)
 QString PageKeeper::windowTitle() const
 {
     if (filePath_.isEmpty())
-        return QStringLiteral("Kelvora[*]");
-    return QStringLiteral("%1[*] - Kelvora").arg(QFileInfo(filePath_).fileName());
+        return QStringLiteral("Kelvora");
+    return QStringLiteral("%1%2 - Kelvora")
+        .arg(QFileInfo(filePath_).fileName(), modified_ ? QStringLiteral("*") : QString());
 }
 
 // --- undo ---

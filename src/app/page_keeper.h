@@ -49,7 +49,8 @@ public:
     QString filePath() const { return filePath_; }
     // Whether the page holds changes its file (or, without one, its set-up) does not.
     bool modified() const { return modified_; }
-    // What the window title says: "<file>[*] - Kelvora", "Kelvora[*]" without a file.
+    // What the window title says: "<file> - Kelvora", "<file>* - Kelvora" while the page holds
+    // changes the file does not, "Kelvora" without a file (the autosave keeps that page).
     QString windowTitle() const;
 
     // --- undo ---

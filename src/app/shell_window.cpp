@@ -213,7 +213,6 @@ void ShellWindow::resume(const QString& sceneFile)
 void ShellWindow::showDocument()
 {
     setWindowTitle(keeper_->windowTitle());
-    setWindowModified(keeper_->modified());
     QString shown = keeper_->filePath().isEmpty() ? QString() : QFileInfo(keeper_->filePath()).fileName();
     if (!shown.isEmpty() && keeper_->modified())
         shown += QStringLiteral(" *");

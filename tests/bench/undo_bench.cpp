@@ -30,7 +30,8 @@ double residentBytes()
 void BM_UndoStepsOverALongTranscript(benchmark::State& state)
 {
     for (auto _ : state) {
-        screen::Workspace workspace(pages::pageCatalogue(), std::make_unique<core::FixedClock>(QDateTime()), 7);
+        screen::Workspace workspace(pages::pageCatalogue(), std::make_unique<core::FixedClock>(QDateTime()),
+                                    7);
         workspace.pageType = 1;
         workspace.form.declare(QStringList{QStringLiteral("编辑框2"), QStringLiteral("超级列表框1")});
         auto& items = pages::weChatLists(workspace).items;

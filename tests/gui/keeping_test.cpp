@@ -149,18 +149,19 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
     choosers.saveFiles = {file(QStringLiteral("chat"))}; // the extension is added
     QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.json[*] - Kelvora"));
-    EXPECT_FALSE(shell->isWindowModified());
+    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.json - Kelvora"));
+    EXPECT_FALSE(keeper().modified());
     const screen::PageState saved = screen::capturePageState(*workspace);
 
     // Changed (the title is marked), then left for another page, then opened.
     click(wechat::kSendButton);
-    EXPECT_TRUE(shell->isWindowModified());
+    EXPECT_TRUE(keeper().modified());
+    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.json* - Kelvora"));
     choosePage(2);
     ASSERT_TRUE(keeper().openScene(path));
     EXPECT_EQ(workspace->pageType, 1);
     EXPECT_TRUE(shell->mainForm().isVisible());
-    EXPECT_FALSE(shell->isWindowModified());
+    EXPECT_FALSE(keeper().modified());
     EXPECT_TRUE(screen::sameContent(screen::capturePageState(*workspace), saved, keeper().history().views()));
     EXPECT_EQ(textBox()->text(), saved.controls.value(wechat::kTextBox).text);
     EXPECT_EQ(itemRows(*shell), static_cast<int>(items()));
@@ -173,9 +174,9 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
 
     // Saved again with Ctrl+S into the same file; opened files are remembered.
     type(textBox(), QStringLiteral("!"));
-    EXPECT_TRUE(shell->isWindowModified());
+    EXPECT_TRUE(keeper().modified());
     QTest::keySequence(mainWindow(), QKeySequence::Save);
-    EXPECT_FALSE(shell->isWindowModified());
+    EXPECT_FALSE(keeper().modified());
     EXPECT_TRUE(QFile(path).open(QIODevice::ReadOnly));
     EXPECT_EQ(keeper().recentScenes(), QStringList{path});
 }
@@ -191,7 +192,7 @@ TEST_F(KeepingTest, ASceneWrittenWithoutAWindowKeepsTheEditorsOwnWidgets)
     EXPECT_FALSE(widget<QWidget>(QStringLiteral("标签94"))->isVisible());
     EXPECT_TRUE(widget<QTabWidget>(wechat::kTabs)->isVisible());
     EXPECT_EQ(itemRows(*shell), static_cast<int>(items()));
-    EXPECT_FALSE(shell->isWindowModified());
+    EXPECT_FALSE(keeper().modified());
 }
 
 TEST_F(KeepingTest, ADamagedSceneIsRefusedWithTheReadersMessageAndChangesNothing)
