@@ -7,6 +7,7 @@
 
 #include "app/file_menu.h"
 #include "app/main_form.h"
+#include "app/nav_bar.h"
 #include "app/page_keeper.h"
 #include "output/export_image.h"
 #include "screen/page_state.h"
@@ -179,6 +180,28 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
     EXPECT_FALSE(keeper().modified());
     EXPECT_TRUE(QFile(path).open(QIODevice::ReadOnly));
     EXPECT_EQ(keeper().recentScenes(), QStringList{path});
+}
+
+TEST_F(KeepingTest, EveryPageIsSavedAndOpenedAgainAsKelvoraCliDrawsIt)
+{
+    for (const screen::PageModule* module : workspace->catalogue().modules()) {
+        if (!module->choosable)
+            continue;
+        const int page = module->pageType;
+        choosePage(page);
+        ASSERT_EQ(workspace->pageType, page);
+        workspace->statusBar.loading = false; // the activity indicator turns at random
+        const QString path = file(QStringLiteral("page%1.json").arg(page));
+        choosers.saveFiles = {path};
+        ASSERT_TRUE(keeper().saveAs()) << page;
+        shell->click(app::kNavHome);
+        ASSERT_TRUE(keeper().openScene(path)) << page;
+        const QString drawn = file(QStringLiteral("page%1.png").arg(page));
+        runCli({QStringLiteral("render"), QStringLiteral("--scene"), path, QStringLiteral("-o"), drawn});
+        EXPECT_EQ(output::renderExportImage(*workspace).convertToFormat(QImage::Format_RGB32),
+                  QImage(drawn).convertToFormat(QImage::Format_RGB32))
+            << "page " << page;
+    }
 }
 
 TEST_F(KeepingTest, ASceneWrittenWithoutAWindowKeepsTheEditorsOwnWidgets)
