@@ -52,6 +52,34 @@ inline const QString kWeChatNoExtra = QStringLiteral("Null");
 // `extra` of an unread voice message.
 inline const QString kWeChatUnread = QStringLiteral("True");
 
+// Kinds of the QQ-style page (16, and 21 behind its pop-up).
+enum QqKind : int {
+    kQqNotice = 1,       // "系统提示": extra "带黑框" draws it on a dark shade
+    kQqText = 2,         // "聊天": option = bubble style row − 1
+    kQqVoice = 3,        // "语音": extra "正常" or "变音"; option = bubble style row − 1
+    kQqPoke = 4,         // "抖动"
+    kQqRedPacket = 5,    // "红包": extra "已拆" or "未拆"
+    kQqPacketNotice = 6, // "接收红包": text = the other person's name
+    kQqTransfer = 7,     // "转账": extra = the note
+    kQqPicture = 8,      // "图片": text = the picture file's path
+};
+
+// Kinds of the Alipay-style page (17).
+enum AlipayKind : int {
+    kAlipayNotice = 1,         // "系统提示"
+    kAlipayTime = 2,           // "时间"
+    kAlipayTransfer = 3,       // "转账": extra = the note
+    kAlipayText = 4,           // "聊天"
+    kAlipayVoice = 5,          // "语音": extra "True" when unread
+    kAlipayRedPacket = 6,      // "红包": extra = the packet's type
+    kAlipayPacketReceived = 7, // "收到红包"
+    kAlipayPicture = 8,        // "图片"
+    kAlipayVideo = 9,          // "小视频"
+};
+
+// `extra` of an Alipay item that has no second text.
+inline const QString kAlipayNoExtra = QStringLiteral("NULL");
+
 // The kind names of a chat page, kind n at index n − 1 (the item editor's "类型" box).
 // Empty for pages without a transcript and for page type 21.
 QStringList chatKindNames(int pageType);

@@ -1,6 +1,9 @@
 // The Alipay-style chat page (17).
 #include "pages/chat/alipay/alipay_module.h"
 #include "pages/chat/alipay/alipay_controls.h"
+#include "pages/chat/alipay/alipay_lists.h"
+#include "pages/chat/alipay/alipay_page.h"
+#include "pages/chat/alipay/alipay_setup.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -21,7 +24,12 @@ const screen::PageModule kAlipayChatPage{
     .editorTab = 14,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawAlipayChatBar},
     .inputBar = {.height = 100, .draw = screen::drawAlipayInputBar},
+    .renderer = renderAlipayPage,
     .background = &kBackground,
+    .data = &kAlipayData,
+    .setUp = setUpAlipayPage,
+    .clearLists = clearAlipayLists,
+    .listControl = &alipay::kItemList,
     .emojiSet = draw::EmojiSet::Zfb,
     .pickerEmojiSet = draw::EmojiSet::Zfb,
     .emojiTargets = kEmojiTargets,

@@ -1,6 +1,9 @@
 // The QQ-style chat page (16) and its red-packet view (21), reached from its editor.
 #include "pages/chat/qq/qq_module.h"
 #include "pages/chat/qq/qq_controls.h"
+#include "pages/chat/qq/qq_lists.h"
+#include "pages/chat/qq/qq_page.h"
+#include "pages/chat/qq/qq_setup.h"
 #include "screen/title_bar.h"
 #include "screen/title_bar_drawers.h"
 
@@ -26,7 +29,12 @@ const screen::PageModule kQqChatPage{
                  .pictureNumber = 16,
                  .draw = screen::title_bar::drawQqChat},
     .inputBar = {.height = 155, .draw = screen::drawQqInputBar},
+    .renderer = renderQqPage,
     .background = &kBackground,
+    .data = &kQqData,
+    .setUp = setUpQqPage,
+    .clearLists = clearQqLists,
+    .listControl = &qq::kItemList,
     .emojiSet = draw::EmojiSet::Qq,
     .pickerEmojiSet = draw::EmojiSet::Qq,
     .emojiTargets = kEmojiTargets,
@@ -44,7 +52,11 @@ const screen::PageModule kQqPacketViewPage{
                  .shrink = screen::kRedPacketViewBarScale,
                  .placement = screen::TitleBarPlacement::PacketView},
     .inputBar = {.height = 155, .draw = screen::drawBlurredQqInputBar},
+    .renderer = renderQqPage,
     .background = &kBackground,
+    .data = &kQqData,
+    .clearLists = clearQqLists,
+    .listControl = &qq::kItemList,
     .emojiSet = draw::EmojiSet::Qq,
     // The picker shows the WeChat set here and has no box to type into.
     .pickerEmojiSet = draw::EmojiSet::Weixin,

@@ -1,0 +1,76 @@
+// The two-sided chats' background and its choice.
+#include "pages/chat/chat_background.h"
+
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
+#include "draw/colour.h"
+#include "resources/file_filter.h"
+#include "resources/image_loader.h"
+
+namespace kelvora::pages {
+
+namespace {
+
+void check(core::Form& form, const screen::BackgroundControls& names, const QString& chosen)
+{
+    form.checkRadio(chosen, {names.defaultColour, names.chosenColour, names.chosenPicture});
+}
+
+} // namespace
+
+void drawChatBackground(draw::Graphics& graphics, const core::Form& form, screen::RenderCaches& caches,
+                        const screen::BackgroundFamily& family, int width, int height)
+{
+    const screen::BackgroundControls names = screen::backgroundControls(family.family);
+    const draw::RectF page = draw::makeRect(0, 0, width, height);
+    if (form.checked(names.chosenPicture)) {
+        const QByteArray embedded = form.picture(names.chosenPicture);
+        const QImage picture = embedded.isEmpty() ? caches.files.picture(form.tag(names.chosenPicture))
+                                                  : caches.userPictures.picture(embedded);
+        draw::drawImageRect(graphics, picture, page);
+        return;
+    }
+    std::uint32_t colour = family.defaultColour;
+    if (form.checked(names.chosenColour)) {
+        bool ok = false;
+        const uint chosen = form.tag(names.chosenColour).trimmed().toUInt(&ok);
+        if (ok)
+            colour = chosen;
+    }
+    draw::fillRect(graphics, page, draw::makeArgb(colour));
+}
+
+void chooseChatDefaultBackground(core::Form& form, const screen::BackgroundFamily& family)
+{
+    const screen::BackgroundControls names = screen::backgroundControls(family.family);
+    check(form, names, names.defaultColour);
+    form.setTag(names.chosenColour, {});
+    form.setTag(names.chosenPicture, {});
+}
+
+void chooseChatBackgroundColour(core::Form& form, const screen::BackgroundFamily& family, Choosers& choosers)
+{
+    const screen::BackgroundControls names = screen::backgroundControls(family.family);
+    bool known = false;
+    const uint current = form.tag(names.chosenColour).toUInt(&known);
+    if (const auto chosen = choosers.colour(known ? current : family.defaultColour))
+        form.setTag(names.chosenColour, QString::number(*chosen));
+    check(form, names, form.tag(names.chosenColour).isEmpty() ? names.defaultColour : names.chosenColour);
+}
+
+void chooseChatBackgroundPicture(core::Form& form, const screen::BackgroundFamily& family, Choosers& choosers)
+{
+    const screen::BackgroundControls names = screen::backgroundControls(family.family);
+    const QString path =
+        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
+    form.setTag(names.chosenPicture, path);
+    form.setPicture(names.chosenPicture, {}); // the picture of a scene gives way to the new choice
+    if (path.isEmpty() || resources::loadImageFromFile(path).isNull()) {
+        form.setTag(names.chosenPicture, {});
+        check(form, names, names.defaultColour);
+    } else {
+        check(form, names, names.chosenPicture);
+    }
+}
+
+} // namespace kelvora::pages

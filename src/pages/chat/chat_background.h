@@ -1,0 +1,31 @@
+// The background of the QQ-style and Alipay-style chats, and the three radio buttons that
+// choose it: the family's default colour, a chosen colour or a chosen picture stretched over
+// the page layer. The family (its number names the controls) comes from the page's module.
+#pragma once
+
+#include "core/form.h"
+#include "core/prompter.h"
+#include "draw/graphics.h"
+#include "pages/choosers.h"
+#include "screen/page_module.h"
+#include "screen/render_caches.h"
+#include "screen/workspace.h"
+
+namespace kelvora::pages {
+
+// Fills (0, 0, width, height) as the family's radio buttons choose. A chosen colour whose
+// tag is not a number draws the default colour; a chosen picture that does not load draws
+// nothing. A picture a scene carries in the control is drawn from its bytes.
+void drawChatBackground(draw::Graphics& graphics, const core::Form& form, screen::RenderCaches& caches,
+                        const screen::BackgroundFamily& family, int width, int height);
+
+// "默认颜色": forgets the chosen colour and picture.
+void chooseChatDefaultBackground(core::Form& form, const screen::BackgroundFamily& family);
+// "指定颜色": asks for a colour and keeps it (decimal 0x00BBGGRR) in the button's tag; a
+// cancelled choice keeps the old tag, and without any colour the default is checked again.
+void chooseChatBackgroundColour(core::Form& form, const screen::BackgroundFamily& family, Choosers& choosers);
+// "指定图片": asks for a picture file and keeps its path in the button's tag; a cancelled
+// choice or a file that is not a picture checks the default again.
+void chooseChatBackgroundPicture(core::Form& form, const screen::BackgroundFamily& family, Choosers& choosers);
+
+} // namespace kelvora::pages
