@@ -26,6 +26,7 @@ void chooseChatDefaultBackground(core::Form& form, const screen::BackgroundFamil
 void chooseChatBackgroundColour(core::Form& form, const screen::BackgroundFamily& family, Choosers& choosers);
 // "指定图片": asks for a picture file and keeps its path in the button's tag; a cancelled
 // choice or a file that is not a picture checks the default again.
-void chooseChatBackgroundPicture(core::Form& form, const screen::BackgroundFamily& family, Choosers& choosers);
+void chooseChatBackgroundPicture(core::Form& form, const screen::BackgroundFamily& family,
+                                 Choosers& choosers);
 
 } // namespace kelvora::pages

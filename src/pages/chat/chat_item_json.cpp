@@ -17,8 +17,8 @@ void writeChatItems(const std::vector<ChatItem>& items, const ChatItemRules& rul
     QJsonArray array;
     for (const ChatItem& item : items) {
         QJsonObject json{
-            {QStringLiteral("kind"), item.kind},   {QStringLiteral("sender"), item.sender},
-            {QStringLiteral("text"), item.text},   {QStringLiteral("extra"), item.extra},
+            {QStringLiteral("kind"), item.kind},     {QStringLiteral("sender"), item.sender},
+            {QStringLiteral("text"), item.text},     {QStringLiteral("extra"), item.extra},
             {QStringLiteral("option"), item.option},
         };
         if (!item.picture.isEmpty())

@@ -13,9 +13,9 @@ namespace kelvora::pages {
 
 // What the family's items may hold.
 struct ChatItemRules {
-    QString key;       // the array's key in "lists"
-    int lastKind = 0;  // kinds 1..lastKind
-    QString noExtra;   // `extra` of an item written without one
+    QString key;        // the array's key in "lists"
+    int lastKind = 0;   // kinds 1..lastKind
+    QString noExtra;    // `extra` of an item written without one
     int lastOption = 0; // `option` 0..lastOption
 };
 

@@ -20,7 +20,8 @@ const QString kAvatarField = QStringLiteral("头像");
 
 QString twoSidedListRow(int pageType, const ChatItem& item)
 {
-    return listViewRow({chatKindName(pageType, item.kind), QString::number(item.sender), item.text, item.extra});
+    return listViewRow(
+        {chatKindName(pageType, item.kind), QString::number(item.sender), item.text, item.extra});
 }
 
 void rebuildTwoSidedList(core::Form& form, const TwoSidedChat& chat)

@@ -101,8 +101,8 @@ bool addAlipayItem(screen::Workspace& workspace, core::Prompter& prompter, int s
     ChatItem item = itemFromTab(workspace.form, sender);
     if (item.kind == kAlipayPicture || item.kind == kAlipayVideo) {
         const int height = item.kind == kAlipayPicture ? kChatPictureHeight : kChatVideoHeight;
-        const QImage picture =
-            buildChatPicture(item.text, sender, height, workspace.layerSizes.page.width(), workspace.pictures());
+        const QImage picture = buildChatPicture(item.text, sender, height, workspace.layerSizes.page.width(),
+                                                workspace.pictures());
         if (picture.isNull()) {
             prompter.warn(kInvalidPicture);
             return false;
@@ -125,7 +125,8 @@ bool addAlipayItem(screen::Workspace& workspace, core::Prompter& prompter, int s
 
 bool deleteSelectedAlipayItem(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    return deleteSelectedTwoSidedItem(workspace.form, alipayChat(workspace), prompter, core::defaultCaption());
+    return deleteSelectedTwoSidedItem(workspace.form, alipayChat(workspace), prompter,
+                                      core::defaultCaption());
 }
 
 void clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter)

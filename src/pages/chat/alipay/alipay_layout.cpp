@@ -80,7 +80,8 @@ QString packetReceivedText(int sender, const QString& otherName)
 }
 
 PageLayout::PageLayout(int screenWidth, int pageWidth, bool stranger, const QString& otherName,
-                       const PageFonts& fonts, const resources::PictureCache& pieces, screen::RenderCaches& caches)
+                       const PageFonts& fonts, const resources::PictureCache& pieces,
+                       screen::RenderCaches& caches)
     : screenWidth_(screenWidth), pageWidth_(pageWidth), otherName_(otherName), fonts_(fonts), pieces_(pieces),
       caches_(caches), runningY_(kFirstItemTop + (stranger ? kStrangerStrip : 0))
 {
@@ -93,8 +94,12 @@ int PageLayout::voiceWidth(int seconds, int pageWidth)
     return static_cast<int>(std::clamp(width, static_cast<double>(kShortestVoice), room));
 }
 
-int PageLayout::textBubbleHeight(float textHeight)
+int PageLayout::textBubbleHeight(float textHeight, float lineHeight)
 {
+    // One line keeps the 80-pixel bubble whatever the face's line spacing: the carried face
+    // sets a line of the 32-pixel font 46 high, which 35 more would already push past 80.
+    if (textHeight <= lineHeight)
+        return kOneLineBubble;
     const int height = draw::truncatePixel(textHeight + 35);
     return height >= kOneLineBubble ? height + 15 : kOneLineBubble;
 }
@@ -184,8 +189,8 @@ void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
     draw::RectF t = measure(p.shownText, fonts_.page30, room);
     const float r = truncated(measure(kPacketWord, fonts_.page30, room).width);
     const float width = truncated(t.width + 55 + r + 10);
-    p.box = {truncated(static_cast<float>(pageWidth_) / 2 - (t.width + 55 + r) / 2), truncated(runningY_ + 10),
-             width, truncated(t.height + 10)};
+    p.box = {truncated(static_cast<float>(pageWidth_) / 2 - (t.width + 55 + r) / 2),
+             truncated(runningY_ + 10), width, truncated(t.height + 10)};
     const QSize icon = pieces_.picture(QStringLiteral("17\\hongbao.png")).size();
     p.icon = {p.box.x + 18, truncated(p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2),
               static_cast<float>(icon.width()), static_cast<float>(icon.height())};
@@ -199,12 +204,14 @@ void PageLayout::placeText(const ChatItem& item, ItemPlacement& p)
 {
     draw::RectF t = measure(item.text, fonts_.text32, static_cast<float>(pageWidth_ - kBubbleMargin));
     t.width += 2;
-    const float height = static_cast<float>(textBubbleHeight(t.height));
+    const float line = measure(QStringLiteral("字"), fonts_.text32, 0).height;
+    const float height = static_cast<float>(textBubbleHeight(t.height, line));
     const float width = truncated(t.width + 40 + 50);
     const float x = p.own ? truncated(static_cast<float>(pageWidth_ - kBubbleInset) - width) : kBubbleInset;
     p.box = {x, runningY_, width, height};
     const float shift = p.own ? -10.0f : 10.0f;
-    p.text = {x + width / 2 - t.width / 2 + shift, runningY_ + height / 2 - t.height / 2, t.width + 2, t.height};
+    p.text = {x + width / 2 - t.width / 2 + shift, runningY_ + height / 2 - t.height / 2, t.width + 2,
+              t.height};
     runningY_ += height + 20;
 }
 
@@ -216,9 +223,11 @@ void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
     const QSize mark = pieces_.picture(voiceMarkPiece(p.own)).size();
     const float mw = static_cast<float>(mark.width());
     const float mh = static_cast<float>(mark.height());
-    p.icon = {p.own ? x + width - 45 - mw : x + 45, truncated(runningY_ + kVoiceHeight / 2.0f - mh / 2), mw, mh};
+    p.icon = {p.own ? x + width - 45 - mw : x + 45, truncated(runningY_ + kVoiceHeight / 2.0f - mh / 2), mw,
+              mh};
     p.shownText = item.text + kSecondsMark;
-    draw::RectF t = caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Zfb, fonts_.page30, pageFormat(), {});
+    draw::RectF t =
+        caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Zfb, fonts_.page30, pageFormat(), {});
     t.x = p.own ? x - t.width - 3 : x + width + 3;
     t.y = runningY_ + kVoiceHeight - t.height;
     t.width += 2;
@@ -229,7 +238,8 @@ void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
 void PageLayout::placePiece(const QString& piece, ItemPlacement& p, int gap)
 {
     const QSize size = pieces_.picture(piece).size();
-    const float x = p.own ? truncated(static_cast<float>(screenWidth_ - kBubbleInset - size.width())) : kBubbleInset;
+    const float x =
+        p.own ? truncated(static_cast<float>(screenWidth_ - kBubbleInset - size.width())) : kBubbleInset;
     p.box = {x, runningY_, static_cast<float>(size.width()), static_cast<float>(size.height())};
     runningY_ += static_cast<float>(size.height() + gap);
 }

@@ -56,8 +56,8 @@ struct ItemPlacement {
 
 class PageLayout {
 public:
-    PageLayout(int screenWidth, int pageWidth, bool stranger, const QString& otherName, const PageFonts& fonts,
-               const resources::PictureCache& pieces, screen::RenderCaches& caches);
+    PageLayout(int screenWidth, int pageWidth, bool stranger, const QString& otherName,
+               const PageFonts& fonts, const resources::PictureCache& pieces, screen::RenderCaches& caches);
 
     ItemPlacement place(const ChatItem& item);
     float runningY() const { return runningY_; }
@@ -65,8 +65,9 @@ public:
     // The voice bubble's width for `seconds` on a page `pageWidth` wide: (W − 310) / 60 per
     // second, 175 at least and W − 310 at most.
     static int voiceWidth(int seconds, int pageWidth);
-    // The text bubble's height for a measured text height: 80 for one line, else text + 50.
-    static int textBubbleHeight(float textHeight);
+    // The text bubble's height for a measured text height: 80 for one line (a text no higher
+    // than `lineHeight`), else the text's height + 50.
+    static int textBubbleHeight(float textHeight, float lineHeight);
 
 private:
     void placeNotice(const ChatItem& item, ItemPlacement& p);

@@ -107,11 +107,11 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
     }
     case kAlipayText:
     case kAlipayVoice: {
-        draw::drawNineSlice(graphics, tools.piece(bubblePiece(p.own)), b, p.own ? kOwnBubbleCentre : kOtherBubbleCentre,
-                            255, false);
+        draw::drawNineSlice(graphics, tools.piece(bubblePiece(p.own)), b,
+                            p.own ? kOwnBubbleCentre : kOtherBubbleCentre, 255, false);
         if (item.kind == kAlipayText) {
-            draw::drawRichText(graphics, item.text, fonts.text32, pageFormat(), p.own ? kWhite : kBlack, p.text,
-                               draw::RichTextMode::MultiLine, tools.emoji, draw::EmojiSet::Zfb);
+            draw::drawRichText(graphics, item.text, fonts.text32, pageFormat(), p.own ? kWhite : kBlack,
+                               p.text, draw::RichTextMode::MultiLine, tools.emoji, draw::EmojiSet::Zfb);
             return;
         }
         drawAt(graphics, tools.piece(voiceMarkPiece(p.own)), p.icon.x, p.icon.y);
@@ -127,7 +127,8 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
         const QImage packet = tools.piece(redPacketPiece(p.own));
         drawAt(graphics, packet, b.x, b.y);
         const float h = static_cast<float>(packet.height());
-        text(graphics, {b.x + (p.own ? 18 : 28), p.top + h - 43, 0, 43}, item.extra, fonts.packetType27, kLightGrey);
+        text(graphics, {b.x + (p.own ? 18 : 28), p.top + h - 43, 0, 43}, item.extra, fonts.packetType27,
+             kLightGrey);
         text(graphics, {b.x + (p.own ? 110 : 125), p.top + 47, 0, 0}, item.text, fonts.note29, kWhite);
         text(graphics, {b.x + (p.own ? 110 : 130), p.top + 93, 0, 0},
              p.own ? QStringLiteral("查看红包") : QStringLiteral("领取红包"), fonts.note29, kWhite);

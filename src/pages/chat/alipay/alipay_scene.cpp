@@ -21,12 +21,12 @@ const screen::PageDataKind kAlipayData{
         [](const screen::PageData& data, QJsonObject& lists) {
             writeChatItems(static_cast<const AlipayLists&>(data).items, rules(), lists);
         },
-    .read =
-        [](const QJsonObject& lists, screen::PageData& data, const QString& path) -> std::optional<QString> {
-            screen::JsonFields fields(lists, path);
-            readChatItems(fields, rules(), static_cast<AlipayLists&>(data).items);
-            return fields.error();
-        },
+    .read = [](const QJsonObject& lists, screen::PageData& data,
+               const QString& path) -> std::optional<QString> {
+        screen::JsonFields fields(lists, path);
+        readChatItems(fields, rules(), static_cast<AlipayLists&>(data).items);
+        return fields.error();
+    },
 };
 
 } // namespace kelvora::pages

@@ -91,7 +91,8 @@ std::optional<QString> qqItemInputProblem(int kind, const QString& text)
             return kRefusedSymbols;
         return std::nullopt;
     case kQqVoice:
-        return text.isEmpty() ? std::nullopt : editor::checkWholeNumber(text, QStringLiteral("语音长度"), 1, 60);
+        return text.isEmpty() ? std::nullopt
+                              : editor::checkWholeNumber(text, QStringLiteral("语音长度"), 1, 60);
     case kQqTransfer:
         return text.isEmpty() ? std::nullopt : editor::checkAmount(text, QStringLiteral("金额"));
     default:

@@ -75,7 +75,8 @@ QString redPacketPiece(const ChatItem& item)
 
 QString transferPiece(bool own)
 {
-    return own ? QStringLiteral("16_21\\qqapp_转账[自己].png") : QStringLiteral("16_21\\qqapp_转账[对方].png");
+    return own ? QStringLiteral("16_21\\qqapp_转账[自己].png")
+               : QStringLiteral("16_21\\qqapp_转账[对方].png");
 }
 
 QString pokeIconPiece(bool own)
@@ -91,7 +92,8 @@ QString packetNoticeText(const ChatItem& item)
 
 QImage itemPhoto(const ChatItem& item, screen::RenderCaches& caches)
 {
-    return item.picture.isEmpty() ? caches.files.picture(item.text) : caches.userPictures.picture(item.picture);
+    return item.picture.isEmpty() ? caches.files.picture(item.text)
+                                  : caches.userPictures.picture(item.picture);
 }
 
 PageLayout::PageLayout(int screenWidth, int pageWidth, bool stranger, const PageFonts& fonts,
@@ -152,17 +154,20 @@ ItemPlacement PageLayout::place(const ChatItem& item)
 void PageLayout::placeNotice(const ChatItem& item, ItemPlacement& p)
 {
     // Notices carry no emoji: a tag is shown as it is written, so it is measured so too.
-    const draw::RectF t = item.text.contains(QStringLiteral("</"))
-                              ? draw::measureText(item.text, fonts_.notice22, pageFormat(), {0, 0, kNoticeRoom, 0}).bounds
-                              : caches_.textBoxes.measure(item.text, draw::EmojiSet::Qq, fonts_.notice22,
-                                                          pageFormat(), {0, 0, kNoticeRoom, 0});
+    const draw::RectF t =
+        item.text.contains(QStringLiteral("</"))
+            ? draw::measureText(item.text, fonts_.notice22, pageFormat(), {0, 0, kNoticeRoom, 0}).bounds
+            : caches_.textBoxes.measure(item.text, draw::EmojiSet::Qq, fonts_.notice22, pageFormat(),
+                                        {0, 0, kNoticeRoom, 0});
     const float s = static_cast<float>(screenWidth_);
     // The shade and the text box on whole pixels: the shade's edges stay crisp.
     if (item.extra == kShaded) {
-        p.box = {truncated(s / 2 - (t.width + 30) / 2), runningY_, truncated(t.width + 30), truncated(t.height + 15)};
+        p.box = {truncated(s / 2 - (t.width + 30) / 2), runningY_, truncated(t.width + 30),
+                 truncated(t.height + 15)};
         p.text = {p.box.x + 15, p.box.y + 5, p.box.width - 15, p.box.height - 10};
     } else {
-        p.box = {truncated(s / 2 - (t.width + 10) / 2), runningY_, truncated(t.width + 10), truncated(t.height)};
+        p.box = {truncated(s / 2 - (t.width + 10) / 2), runningY_, truncated(t.width + 10),
+                 truncated(t.height)};
         p.text = p.box;
         // The measured height may be a fraction above its truncation: keep the line whole.
         p.text.height = t.height;
@@ -173,7 +178,8 @@ void PageLayout::placeNotice(const ChatItem& item, ItemPlacement& p)
 void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
 {
     p.shownText = packetNoticeText(item);
-    draw::RectF t = caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Qq, fonts_.packetNotice26, pageFormat(), {});
+    draw::RectF t =
+        caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Qq, fonts_.packetNotice26, pageFormat(), {});
     t.width += 2;
     const int w = draw::truncatePixel(t.width + 112);
     p.box = {truncated(static_cast<float>(screenWidth_) / 2 - static_cast<float>(w) / 2), runningY_,
@@ -210,7 +216,8 @@ void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
     const QSize icon = pieces_.picture(voiceIconPiece(item)).size();
     const float iw = static_cast<float>(icon.width());
     const float ih = static_cast<float>(icon.height());
-    p.icon = {truncated(p.own ? p.box.x + p.box.width - iw - 38 : p.box.x + 38), truncated(p.box.y + 41 - ih / 2), iw, ih};
+    p.icon = {truncated(p.own ? p.box.x + p.box.width - iw - 38 : p.box.x + 38),
+              truncated(p.box.y + 41 - ih / 2), iw, ih};
     runningY_ += 112;
 }
 
@@ -243,8 +250,8 @@ void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)
                                                : caches_.userPictures.size(item.picture);
     if (photo.width() > 0 && photo.height() > 0) {
         const float u = static_cast<float>(static_cast<qint64>(photo.width()) * 280 / photo.height());
-        const float x = p.own ? truncated(static_cast<float>(screenWidth_ - kBubbleInset) - u - 18) + 19
-                              : 125.0f;
+        const float x =
+            p.own ? truncated(static_cast<float>(screenWidth_ - kBubbleInset) - u - 18) + 19 : 125.0f;
         p.box = {x, runningY_ + 30, u, 280};
         p.icon = {x + 4, p.box.y + 4, u - 8, 272};
         if (!p.own)

@@ -26,12 +26,12 @@ namespace {
 
 const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
 const draw::Argb kBlack = draw::makeArgb(0x000000);
-const draw::Argb kNoticeGrey = draw::makeArgb(0x54584F);    // 80, 88, 84
-const draw::Argb kGreetingGold = draw::makeArgb(0x68B6F2);  // 242, 182, 104
-const draw::Argb kNoteGrey = draw::makeArgb(0x8C8C8C);      // 140, 140, 140
-const draw::Argb kStripBlue = draw::makeArgb(0xFEEECD);     // 205, 238, 254
-const draw::Argb kStripLine = draw::makeArgb(0xE4D9B9);     // 185, 217, 228
-const draw::Argb kAmountGold = draw::makeArgb(0x73DCFF);    // 255, 220, 115
+const draw::Argb kNoticeGrey = draw::makeArgb(0x54584F);   // 80, 88, 84
+const draw::Argb kGreetingGold = draw::makeArgb(0x68B6F2); // 242, 182, 104
+const draw::Argb kNoteGrey = draw::makeArgb(0x8C8C8C);     // 140, 140, 140
+const draw::Argb kStripBlue = draw::makeArgb(0xFEEECD);    // 205, 238, 254
+const draw::Argb kStripLine = draw::makeArgb(0xE4D9B9);    // 185, 217, 228
+const draw::Argb kAmountGold = draw::makeArgb(0x73DCFF);   // 255, 220, 115
 const draw::Argb kViewShade = draw::makeArgb(0x000000, 150);
 
 const QString kShadePiece = QStringLiteral("16_21\\半透明中间气泡.png");
@@ -48,6 +48,7 @@ const draw::RectF kOtherFrameCentre{42, 29, 16, 13};
 constexpr float kDrawSlack = 8;
 // The red-packet view: the transcript shrunk to this and stretched back blurs it.
 constexpr float kBlurScale = 0.12f;
+constexpr float kBlurOverhang = 6;
 
 const draw::EmojiSets& noEmoji()
 {
@@ -76,8 +77,8 @@ struct Tools {
     void rich(draw::Graphics& graphics, const QString& text, const draw::Font& font, draw::Argb colour,
               const draw::RectF& box) const
     {
-        draw::drawRichText(graphics, text, font, pageFormat(), colour, box, draw::RichTextMode::MultiLine, emoji,
-                           draw::EmojiSet::Qq);
+        draw::drawRichText(graphics, text, font, pageFormat(), colour, box, draw::RichTextMode::MultiLine,
+                           emoji, draw::EmojiSet::Qq);
     }
 };
 
@@ -107,11 +108,13 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
         const bool shaded = item.extra == QStringLiteral("带黑框");
         if (shaded)
             tools.stretch(graphics, kShadePiece, p.box);
-        draw::drawText(graphics, p.text, item.text, fonts.notice22, shaded ? kWhite : kNoticeGrey, pageFormat());
+        draw::drawText(graphics, p.text, item.text, fonts.notice22, shaded ? kWhite : kNoticeGrey,
+                       pageFormat());
         return;
     }
     case kQqPacketNotice:
-        draw::drawNineSlice(graphics, tools.piece(kPacketNoticePiece), p.box, kPacketNoticeCentre, 255, false);
+        draw::drawNineSlice(graphics, tools.piece(kPacketNoticePiece), p.box, kPacketNoticeCentre, 255,
+                            false);
         tools.rich(graphics, p.shownText, fonts.packetNotice26, kWhite, p.text);
         return;
     case kQqText:
@@ -131,41 +134,46 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
     switch (item.kind) {
     case kQqText:
         tools.stretch(graphics, bubblePiece(item.option, sender), p.box);
-        tools.rich(graphics, item.text, fonts.text35, qqBubbleTextColour(item.option + 1, item.sender), p.text);
+        tools.rich(graphics, item.text, fonts.text35, qqBubbleTextColour(item.option + 1, item.sender),
+                   p.text);
         return;
     case kQqVoice:
         tools.stretch(graphics, bubblePiece(item.option, sender), p.box);
         drawAt(graphics, tools.piece(voiceIconPiece(item)), p.icon.x, p.icon.y);
-        draw::drawText(graphics, p.text, p.shownText, fonts.voice25, qqBubbleTextColour(item.option + 1, item.sender),
+        draw::drawText(graphics, p.text, p.shownText, fonts.voice25,
+                       qqBubbleTextColour(item.option + 1, item.sender),
                        pageFormat(p.own ? draw::StringAlignment::Far : draw::StringAlignment::Near));
         return;
     case kQqPoke:
         tools.stretch(graphics, bubblePiece(0, sender), p.box);
         draw::drawImageRect(graphics, tools.piece(pokeIconPiece(p.own)), p.icon);
-        draw::drawText(graphics, p.text, p.own ? QStringLiteral("戳了一下") : QStringLiteral("戳了你一下"), fonts.poke,
-                       p.own ? kWhite : kBlack, pageFormat());
+        draw::drawText(graphics, p.text, p.own ? QStringLiteral("戳了一下") : QStringLiteral("戳了你一下"),
+                       fonts.poke, p.own ? kWhite : kBlack, pageFormat());
         return;
     case kQqRedPacket: {
         drawAt(graphics, tools.piece(redPacketPiece(item)), p.box.x, p.box.y);
         const float x = p.own ? p.box.x : 122;
-        draw::drawText(graphics, {x, p.top + 135, p.box.width - 12, 100}, item.text, fonts.greeting40, kGreetingGold,
-                       pageFormat(draw::StringAlignment::Center));
+        draw::drawText(graphics, {x, p.top + 135, p.box.width - 12, 100}, item.text, fonts.greeting40,
+                       kGreetingGold, pageFormat(draw::StringAlignment::Center));
         return;
     }
     case kQqTransfer: {
         drawAt(graphics, tools.piece(transferPiece(p.own)), p.box.x, p.box.y);
         const float a = p.own ? p.box.x + 19 : 143;
         draw::drawText(graphics, {a, p.top + 30, 300, 50},
-                       draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.amount50, kWhite, pageFormat());
-        draw::drawText(graphics, {a, p.top + 150, 420, 60}, item.extra, fonts.voice25, kNoteGrey, pageFormat());
+                       draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.amount50, kWhite,
+                       pageFormat());
+        draw::drawText(graphics, {a, p.top + 150, 420, 60}, item.extra, fonts.voice25, kNoteGrey,
+                       pageFormat());
         return;
     }
     default: { // the picture
         if (p.box.width <= 0)
             return;
-        draw::drawNineSlice(graphics, tools.piece(p.own ? QStringLiteral("16_21\\8_Send.png")
-                                                        : QStringLiteral("16_21\\8_Receive.png")),
-                            p.box, p.own ? kOwnFrameCentre : kOtherFrameCentre, 255, false);
+        draw::drawNineSlice(
+            graphics,
+            tools.piece(p.own ? QStringLiteral("16_21\\8_Send.png") : QStringLiteral("16_21\\8_Receive.png")),
+            p.box, p.own ? kOwnFrameCentre : kOtherFrameCentre, 255, false);
         drawRoundedPhoto(graphics, itemPhoto(item, tools.caches), p.icon);
         return;
     }
@@ -201,14 +209,14 @@ float drawTranscript(draw::Graphics& graphics, const Tools& tools)
     const float visibleTop = static_cast<float>(context.scroll) - kDrawSlack;
     const float visibleBottom = static_cast<float>(context.scroll + height) + kDrawSlack;
     {
-    draw::Graphics::SaveGuard scrolled(graphics);
-    graphics.translate(0, -context.scroll);
-    for (const ChatItem& item : qqLists(context).items) {
-        const ItemPlacement placement = layout.place(item);
-        if (placement.bottom < visibleTop || placement.top > visibleBottom)
-            continue;
-        drawItem(graphics, tools, item, placement);
-    }
+        draw::Graphics::SaveGuard scrolled(graphics);
+        graphics.translate(0, -context.scroll);
+        for (const ChatItem& item : qqLists(context).items) {
+            const ItemPlacement placement = layout.place(item);
+            if (placement.bottom < visibleTop || placement.top > visibleBottom)
+                continue;
+            drawItem(graphics, tools, item, placement);
+        }
     }
     if (stranger)
         drawStrangerStrip(graphics, tools, screenWidth);
@@ -220,7 +228,10 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
     const screen::PageContext& context = tools.context;
     const float w = static_cast<float>(context.layers.page.width());
     const float h = static_cast<float>(context.layers.page.height());
-    draw::drawImageRect(graphics, draw::scaleImage(transcript, kBlurScale), {0, 0, w + 8, h + 8});
+    // Stretched a little past every edge, not only the right and bottom ones: sampled at the
+    // edge, the small copy fades out, and the layer's white would show as a line there.
+    draw::drawImageRect(graphics, draw::scaleImage(transcript, kBlurScale),
+                        {-kBlurOverhang, -kBlurOverhang, w + 8 + kBlurOverhang, h + 8 + kBlurOverhang});
     draw::fillRect(graphics, {0, 0, w + 1, h + 1}, kViewShade);
 
     const QImage popUp = tools.piece(kPacketViewPiece);
@@ -237,15 +248,16 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
     const float y = static_cast<float>(py);
     const float pw = static_cast<float>(popUp.width());
     const draw::Font font36 = draw::makeFont(context.fonts, 1, 36);
-    draw::drawText(graphics, {x, y + 285, pw, 0}, QStringLiteral("来自") + form.text(kTitleBox), font36, kWhite,
-                   centred);
+    draw::drawText(graphics, {x, y + 285, pw, 0}, QStringLiteral("来自") + form.text(kTitleBox), font36,
+                   kWhite, centred);
     draw::drawText(graphics, {x, y + 340, pw, 0}, form.text(kViewGreeting), font36, kWhite, centred);
     const QString amount = draw::formatMoney(form.text(kViewAmount), false);
     const draw::Font font100 = draw::makeFont(context.fonts, 1, 100);
     draw::drawText(graphics, {x, y + 460, pw, 0}, amount, font100, kAmountGold, centred);
     const draw::RectF a = draw::measureText(amount, font100, centred, {}).bounds;
-    draw::drawText(graphics, {x + pw / 2 + a.width / 2 - 10, y + 460 + a.height - 140, 0, 0}, QStringLiteral("元"),
-                   draw::makeFont(context.fonts, 1, 30), kAmountGold, draw::StringFormat{});
+    draw::drawText(graphics, {x + pw / 2 + a.width / 2 - 10, y + 460 + a.height - 140, 0, 0},
+                   QStringLiteral("元"), draw::makeFont(context.fonts, 1, 30), kAmountGold,
+                   draw::StringFormat{});
 }
 
 } // namespace
@@ -263,7 +275,6 @@ int renderQqPage(draw::Graphics& graphics, const screen::PageContext& context)
                       caches,
                       caches.userPictures.picture(context.form.picture(kOwnAvatar)),
                       caches.userPictures.picture(context.form.picture(kOtherAvatar))};
-    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
     if (context.pageType != kQqPacketViewPageType)
         return draw::truncatePixel(drawTranscript(graphics, tools));
 

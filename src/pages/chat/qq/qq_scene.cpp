@@ -10,7 +10,8 @@ namespace {
 
 const ChatItemRules& rules()
 {
-    static const ChatItemRules rules{QStringLiteral("qqItems"), kQqPicture, QString(), kQqBubbleStyleCount - 1};
+    static const ChatItemRules rules{QStringLiteral("qqItems"), kQqPicture, QString(),
+                                     kQqBubbleStyleCount - 1};
     return rules;
 }
 
@@ -22,12 +23,12 @@ const screen::PageDataKind kQqData{
         [](const screen::PageData& data, QJsonObject& lists) {
             writeChatItems(static_cast<const QqLists&>(data).items, rules(), lists);
         },
-    .read =
-        [](const QJsonObject& lists, screen::PageData& data, const QString& path) -> std::optional<QString> {
-            screen::JsonFields fields(lists, path);
-            readChatItems(fields, rules(), static_cast<QqLists&>(data).items);
-            return fields.error();
-        },
+    .read = [](const QJsonObject& lists, screen::PageData& data,
+               const QString& path) -> std::optional<QString> {
+        screen::JsonFields fields(lists, path);
+        readChatItems(fields, rules(), static_cast<QqLists&>(data).items);
+        return fields.error();
+    },
 };
 
 } // namespace kelvora::pages
