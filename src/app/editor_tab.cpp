@@ -2,6 +2,8 @@
 #include "app/editor_tab.h"
 
 #include "app/compact_tabs.h"
+#include "draw/emoji_picker.h"
+#include "screen/page_module.h"
 
 #include <QLineEdit>
 
@@ -12,9 +14,15 @@ EditorTab::EditorTab(const Session& session, FormBinder& binder, QWidget* parent
 {
 }
 
-QLineEdit* EditorTab::emojiField(int) const
+QLineEdit* EditorTab::emojiField(int target) const
 {
-    return nullptr;
+    // Pages whose picker targets all lie on the main window need nothing more.
+    const screen::PageModule* module = session_.workspace.module();
+    if (!module)
+        return nullptr;
+    const auto field = draw::emojiTargetControl(module->emojiTargets, target);
+    return field && field->window == draw::EmojiWindow::Main ? binder_.widgetAs<QLineEdit>(field->control)
+                                                             : nullptr;
 }
 
 void EditorTab::bindControls(const QStringList& controls)

@@ -22,7 +22,8 @@ public:
     EditorTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
 
     // The edit box that the emoji picker's target 1..5 types into on this page (it may be in
-    // one of the tab's own windows), or null: none.
+    // one of the tab's own windows), or null: none. By default the page module's target on the
+    // main window.
     virtual QLineEdit* emojiField(int target) const;
     // The page is left or its editor hidden: the tab's own windows close.
     virtual void closeWindows() {}

@@ -129,6 +129,38 @@ TEST_F(EditorFitTest, NoControlOfTheRedPacketTabsIsClippedAtTheShellsSize)
     }
 }
 
+TEST_F(EditorFitTest, NoControlOfTheQqOrAlipayTabIsClippedAtTheShellsSize)
+{
+    struct Case {
+        int pageType;
+        int tab;
+        QString kinds;
+    };
+    for (const Case& c : {Case{16, 13, QStringLiteral("选择夹5")}, Case{17, 14, QStringLiteral("选择夹4")}}) {
+        choosePage(c.pageType);
+        QWidget* page = shell->mainForm().tab(c.tab);
+        ASSERT_NE(page, nullptr);
+        auto* kinds = widget<QTabWidget>(c.kinds);
+        ASSERT_NE(kinds, nullptr);
+        QStringList faults;
+        for (int index = 0; index < kinds->count(); ++index) {
+            kinds->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            for (const QWidget* control : page->findChildren<QWidget*>()) {
+                if (app::isBindableName(control->objectName()) && control->isVisibleTo(page))
+                    faults << placementFaults(control, page->parentWidget());
+            }
+        }
+        const QTabBar* bar = kinds->tabBar();
+        for (int index = 0; index < bar->count(); ++index) {
+            if (!bar->rect().contains(bar->tabRect(index)))
+                faults << QStringLiteral("the tab %1 of %2 is cut").arg(bar->tabText(index), c.kinds);
+        }
+        faults.removeDuplicates();
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "") << "page " << c.pageType;
+    }
+}
+
 TEST_F(EditorFitTest, ALargerWindowGivesTheListsTheRoom)
 {
     auto* items = widget<QTreeWidget>(kItemList);

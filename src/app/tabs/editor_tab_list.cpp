@@ -1,9 +1,11 @@
 // The list of editor tabs.
 #include "app/tabs/editor_tab_list.h"
 
+#include "app/tabs/alipay/alipay_tab.h"
 #include "app/tabs/bank_card_details/bank_card_details_tab.h"
 #include "app/tabs/bank_transfer/bank_transfer_tab.h"
 #include "app/tabs/curved_detail/curved_detail_tab.h"
+#include "app/tabs/qq/qq_tab.h"
 #include "app/tabs/ranking_records/ranking_records_tab.h"
 #include "app/tabs/transfer/transfer_tab.h"
 #include "app/tabs/transfer_details/transfer_details_tab.h"
@@ -33,8 +35,8 @@ const EditorTabEntry kTabs[] = {
     {u"13"},                            // 10
     {u"14"},                            // 11
     {u"15"},                            // 12
-    {u"16"},                            // 13 (and 21)
-    {u"17"},                            // 14
+    {u"16", make<QqTab>},               // 13 (and 21)
+    {u"17", make<AlipayTab>},           // 14
     {u"18", make<BankCardDetailsTab>},  // 15
     {u"19"},                            // 16
     {u"20"},                            // 17

@@ -101,13 +101,14 @@ TEST(AlipayLayout, VoiceBubbleIsClampedBetween175AndTheTextRoom)
         float expected;
     };
     // (W − 310) / 60 per second: 440 / 60 × 1 is far below 175; 60 seconds fill W − 310.
-    for (const Case c : {Case{750, 1, 175}, Case{750, 23, 175}, Case{750, 40, 293},
-                         Case{750, 60, 440}, Case{750, 90, 440}, Case{640, 1, 175}, Case{640, 60, 330}}) {
+    for (const Case c : {Case{750, 1, 175}, Case{750, 23, 175}, Case{750, 40, 293}, Case{750, 60, 440},
+                         Case{750, 90, 440}, Case{640, 1, 175}, Case{640, 60, 330}}) {
         for (int sender : {1, 2}) {
             Pieces pieces;
             const alipay::PageFonts fonts(draw::test::carriedFonts());
             alipay::PageLayout layout(c.width, c.width, false, {}, fonts, pieces.pictures, pieces.caches);
-            const alipay::ItemPlacement p = layout.place(item(kAlipayVoice, sender, QString::number(c.seconds)));
+            const alipay::ItemPlacement p =
+                layout.place(item(kAlipayVoice, sender, QString::number(c.seconds)));
             SCOPED_TRACE(testing::Message() << c.width << " px, " << c.seconds << " s, sender " << sender);
             EXPECT_FLOAT_EQ(p.box.width, c.expected);
             EXPECT_FLOAT_EQ(p.box.height, 80);
@@ -125,8 +126,9 @@ TEST(AlipayLayout, OneLineMessageGetsTheEightyPixelBubbleLongerOnesTextPlusFifty
     EXPECT_FLOAT_EQ(one.box.y, 140); // 30, and 110 under the add-friend strip
     EXPECT_FLOAT_EQ(one.box.height, 80);
     const alipay::ItemPlacement three =
-        layout.place(item(kAlipayText, 2, QStringLiteral("今天的会议改到下午三点，记得带上上周的报表和新的方案，"
-                                                         "我们一起过一遍再交给经理。")));
+        layout.place(item(kAlipayText, 2,
+                          QStringLiteral("今天的会议改到下午三点，记得带上上周的报表和新的方案，"
+                                         "我们一起过一遍再交给经理。")));
     EXPECT_GT(three.text.height, 45);
     EXPECT_FLOAT_EQ(three.box.height, draw::truncatePixel(three.text.height + 35) + 15);
     EXPECT_FLOAT_EQ(three.box.x, 110);

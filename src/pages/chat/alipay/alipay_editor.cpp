@@ -129,10 +129,12 @@ bool deleteSelectedAlipayItem(screen::Workspace& workspace, core::Prompter& prom
                                       core::defaultCaption());
 }
 
-void clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter)
+bool clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    if (prompter.ask(kClearQuestion, kClearCaption))
-        clearTwoSidedChat(workspace.form, alipayChat(workspace));
+    if (!prompter.ask(kClearQuestion, kClearCaption))
+        return false;
+    clearTwoSidedChat(workspace.form, alipayChat(workspace));
+    return true;
 }
 
 void refreshAlipayList(screen::Workspace& workspace)

@@ -27,8 +27,8 @@ bool addAlipayItem(screen::Workspace& workspace, core::Prompter& prompter, int s
 
 // Right click on "list_17": deletes the selected row and its item after asking.
 bool deleteSelectedAlipayItem(screen::Workspace& workspace, core::Prompter& prompter);
-// "清空该列表框的所有项目": asks "请问是否全部删除?" (caption "Tamsenio") first.
-void clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter);
+// "清空该列表框的所有项目": asks "请问是否全部删除?" (caption "Tamsenio") first; true when emptied.
+bool clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter);
 // "刷新显示列表框".
 void refreshAlipayList(screen::Workspace& workspace);
 
