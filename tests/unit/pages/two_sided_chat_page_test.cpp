@@ -54,7 +54,8 @@ protected:
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                if (std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+                if (std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+                    std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
                     std::abs(qBlue(p) - qBlue(colour)) <= tolerance)
                     ++count;
             }
@@ -110,10 +111,13 @@ TEST_F(TwoSidedChatPageTest, TranscriptsComeBackFromSceneFilesAndBadFieldsAreNam
     ChatItem picture = item(kAlipayPicture, 2, QStringLiteral("/p.png"), kAlipayNoExtra);
     picture.picture = kelvora::test::pngOf(kelvora::test::solid(6, 4, qRgb(10, 200, 30)));
     const Case cases[] = {
-        {&kQqData, QStringLiteral("qqItems"),
-         {item(kQqText, 1, QStringLiteral("hi</qq/3/>"), {}, 2), item(kQqVoice, 2, QStringLiteral("42"), QStringLiteral("变音"), 4),
+        {&kQqData,
+         QStringLiteral("qqItems"),
+         {item(kQqText, 1, QStringLiteral("hi</qq/3/>"), {}, 2),
+          item(kQqVoice, 2, QStringLiteral("42"), QStringLiteral("变音"), 4),
           item(kQqTransfer, 2, QStringLiteral("520"), QStringLiteral("QQ转账"))}},
-        {&kAlipayData, QStringLiteral("alipayChatItems"),
+        {&kAlipayData,
+         QStringLiteral("alipayChatItems"),
          {item(kAlipayTime, 1, QStringLiteral("中午 12:00"), kAlipayNoExtra), picture,
           item(kAlipayVoice, 2, QStringLiteral("5"), QStringLiteral("True"))}},
     };
@@ -157,15 +161,18 @@ TEST_F(TwoSidedChatPageTest, EditorsRefuseWhatThePagesCannotShow)
         QString text;
         bool refused;
     };
-    for (const Case& c : {Case{kQqText, QStringLiteral("a\u3000b"), true}, Case{kQqText, QStringLiteral("〨"), true},
-                          Case{kQqText, QStringLiteral("a b"), false}, Case{kQqVoice, QStringLiteral("61"), true},
-                          Case{kQqVoice, QStringLiteral("60"), false}, Case{kQqTransfer, QStringLiteral("abc"), true}}) {
+    for (const Case& c :
+         {Case{kQqText, QStringLiteral("a\u3000b"), true}, Case{kQqText, QStringLiteral("〨"), true},
+          Case{kQqText, QStringLiteral("a b"), false}, Case{kQqVoice, QStringLiteral("61"), true},
+          Case{kQqVoice, QStringLiteral("60"), false}, Case{kQqTransfer, QStringLiteral("abc"), true}}) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(qqItemInputProblem(c.kind, c.text).has_value(), c.refused);
     }
-    EXPECT_EQ(qqItemInputProblem(kQqText, QStringLiteral("x\u3000")), QStringLiteral("禁止使用特定符号，全角空格和〨符号！"));
-    for (const Case& c : {Case{kAlipayVoice, QStringLiteral("0"), true}, Case{kAlipayVoice, QStringLiteral("1"), false},
-                          Case{kAlipayVoice, QStringLiteral("60"), false}, Case{kAlipayVoice, QStringLiteral("61"), true}}) {
+    EXPECT_EQ(qqItemInputProblem(kQqText, QStringLiteral("x\u3000")),
+              QStringLiteral("禁止使用特定符号，全角空格和〨符号！"));
+    for (const Case& c :
+         {Case{kAlipayVoice, QStringLiteral("0"), true}, Case{kAlipayVoice, QStringLiteral("1"), false},
+          Case{kAlipayVoice, QStringLiteral("60"), false}, Case{kAlipayVoice, QStringLiteral("61"), true}}) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(alipayItemInputProblem(c.kind, c.text).has_value(), c.refused);
     }
@@ -205,7 +212,8 @@ TEST_F(TwoSidedChatPageTest, TwoColourNoticeIsWhiteThenBlueInOneBox)
 {
     choose(17);
     auto& list = alipayLists(*workspace).items;
-    const QImage page = pageWith(list, {item(kAlipayNotice, 1, QStringLiteral("钱已入袋，给对方回个话"), kAlipayNoExtra)});
+    const QImage page =
+        pageWith(list, {item(kAlipayNotice, 1, QStringLiteral("钱已入袋，给对方回个话"), kAlipayNoExtra)});
     // The notice's band (y 30 and about one line down): white text first, blue text after it.
     const QRect band(0, 30, page.width(), 50);
     const QRect left(0, 30, page.width() / 2 - 40, 50);
@@ -216,7 +224,8 @@ TEST_F(TwoSidedChatPageTest, TwoColourNoticeIsWhiteThenBlueInOneBox)
     EXPECT_EQ(countNear(page, qRgb(33, 148, 231), QRect(0, 90, page.width(), 200), 20), 0);
 
     // Any other notice is white only.
-    const QImage plain = pageWith(list, {item(kAlipayNotice, 1, QStringLiteral("以上是打招呼的内容"), kAlipayNoExtra)});
+    const QImage plain =
+        pageWith(list, {item(kAlipayNotice, 1, QStringLiteral("以上是打招呼的内容"), kAlipayNoExtra)});
     EXPECT_EQ(countNear(plain, qRgb(33, 148, 231), band, 20), 0);
     EXPECT_GT(countNear(plain, qRgb(255, 255, 255), band, 10), 50);
 }

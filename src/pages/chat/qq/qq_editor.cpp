@@ -118,8 +118,9 @@ bool addQqItem(screen::Workspace& workspace, core::Prompter& prompter, int sende
         return false;
     }
     if (item.kind == kQqPicture) {
-        // The picture goes with the item, so a scene carries it; a file that is no picture
-        // keeps only its path and draws nothing.
+        // The picture goes with the item, so a scene carries it and the page never opens a
+        // path a transcript names; a file that is no picture keeps only its path and draws
+        // nothing.
         if (const auto bytes = resources::readPictureFile(item.text))
             item.picture = *bytes;
     }

@@ -92,8 +92,7 @@ QString packetNoticeText(const ChatItem& item)
 
 QImage itemPhoto(const ChatItem& item, screen::RenderCaches& caches)
 {
-    return item.picture.isEmpty() ? caches.files.picture(item.text)
-                                  : caches.userPictures.picture(item.picture);
+    return caches.userPictures.picture(item.picture);
 }
 
 PageLayout::PageLayout(int screenWidth, int pageWidth, bool stranger, const PageFonts& fonts,
@@ -246,8 +245,7 @@ void PageLayout::placeCard(const QString& piece, ItemPlacement& p)
 
 void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)
 {
-    const QSize photo = item.picture.isEmpty() ? caches_.files.picture(item.text).size()
-                                               : caches_.userPictures.size(item.picture);
+    const QSize photo = caches_.userPictures.size(item.picture);
     if (photo.width() > 0 && photo.height() > 0) {
         const float u = static_cast<float>(static_cast<qint64>(photo.width()) * 280 / photo.height());
         const float x =

@@ -79,7 +79,8 @@ QString transferPiece(bool own);
 QString pokeIconPiece(bool own);
 // The packet notice's text: "你领取了" + name + "的" for the owner, name + "领取了你的" else.
 QString packetNoticeText(const ChatItem& item);
-// The photo of a picture item: its kept bytes, else the file of its path.
+// The photo of a picture item: the file's bytes as they were when the item was added (a path
+// in a transcript is never followed: it may come from a scene file).
 QImage itemPhoto(const ChatItem& item, screen::RenderCaches& caches);
 
 } // namespace kelvora::pages::qq
