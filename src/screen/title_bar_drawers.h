@@ -6,7 +6,6 @@ namespace kelvora::screen::title_bar {
 
 struct Canvas;
 
-void drawQqChat(Canvas& canvas);              // the QQ-style chat (also behind its red-packet view)
 void drawQqRedPacketYear(Canvas& canvas);     // QQ red-packet pages with a year on the right
 void drawBillDetailBar(Canvas& canvas);       // light bar: "返回", "账单详细", the more icon
 void drawBillListBar(Canvas& canvas);         // light bar: "生活", "筛选"

@@ -1,6 +1,9 @@
 // The QQ-style and Alipay-style editor tabs through their buttons: items sent by either side
 // change the list view and the preview, refusals leave both alone, right-click delete asks
 // first, and page 16's check box switches to the red-packet view and back with the same data.
+#include "app/editor_windows.h"
+#include "app/emoji_picker_window.h"
+#include "app/main_form.h"
 #include "gui_fixture.h"
 #include "pages/chat/alipay/alipay_lists.h"
 #include "pages/chat/qq/qq_lists.h"
@@ -138,6 +141,38 @@ TEST_F(TwoSidedChatEditorTest, AlipaySendsVoiceWithinLimitsAndClearsAfterAsking)
     choosePage(16);
     choosePage(17);
     EXPECT_EQ(pages::alipayLists(*workspace).items.size(), 8u);
+}
+
+TEST_F(TwoSidedChatEditorTest, EmojiButtonsTypeTheirPagesSetIntoTheirBoxes)
+{
+    struct Case {
+        int pageType;
+        QString button;
+        QString box;
+        int setSize;
+        QString tag;
+    };
+    for (const Case& c :
+         {Case{16, QStringLiteral("图形按钮1"), QStringLiteral("编辑框72"), 154, QStringLiteral("</qq/5/>")},
+          Case{16, QStringLiteral("图形按钮7"), QStringLiteral("编辑框69"), 154, QStringLiteral("</qq/5/>")},
+          Case{16, QStringLiteral("图形按钮8"), QStringLiteral("编辑框75"), 154, QStringLiteral("</qq/5/>")},
+          Case{17, QStringLiteral("图形按钮5"), QStringLiteral("编辑框117"), 115,
+               QStringLiteral("</zfb/5/>")},
+          Case{17, QStringLiteral("图形按钮6"), QStringLiteral("编辑框1"), 115,
+               QStringLiteral("</zfb/5/>")}}) {
+        SCOPED_TRACE(c.button.toStdString());
+        choosePage(c.pageType);
+        auto* box = widget<QLineEdit>(c.box);
+        box->setText(QStringLiteral("ab"));
+        box->setCursorPosition(1);
+        click(c.button);
+        app::EmojiPickerWindow* picker = shell->mainForm().windows().emojiPicker();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->count(), c.setSize);
+        picker->choose(5);
+        EXPECT_EQ(box->text(), QStringLiteral("a") + c.tag + QStringLiteral("b"));
+        picker->close();
+    }
 }
 
 } // namespace kelvora::test

@@ -10,6 +10,8 @@ namespace kelvora::pages::alipay {
 
 // The other side's name: the title bar's and the received-packet notices'.
 inline const QString kTitleBox = QStringLiteral("编辑框1");
+// The unread count beside "朋友" on the title bar.
+inline const QString kUnreadBox = QStringLiteral("编辑框9");
 
 // Page settings read while drawing.
 inline const QString kOtherAvatar = QStringLiteral("Icon_17_1");

@@ -4,6 +4,7 @@
 #include "pages/chat/qq/qq_lists.h"
 #include "pages/chat/qq/qq_page.h"
 #include "pages/chat/qq/qq_setup.h"
+#include "pages/chat/qq/qq_title_bar.h"
 #include "screen/title_bar.h"
 #include "screen/title_bar_drawers.h"
 
@@ -25,9 +26,7 @@ const screen::PageModule kQqChatPage{
     .pageType = 16,
     .editorTab = 13,
     .subTab = 0,
-    .titleBar = {.base = screen::TitleBarBase::Stored,
-                 .pictureNumber = 16,
-                 .draw = screen::title_bar::drawQqChat},
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 16, .draw = drawQqTitleBar},
     .inputBar = {.height = 155, .draw = screen::drawQqInputBar},
     .renderer = renderQqPage,
     .background = &kBackground,
@@ -48,7 +47,7 @@ const screen::PageModule kQqPacketViewPage{
     // The QQ chat's bar, shrunk and stretched back so that it blurs behind the pop-up.
     .titleBar = {.base = screen::TitleBarBase::Stored,
                  .pictureNumber = 16,
-                 .draw = screen::title_bar::drawQqChat,
+                 .draw = drawQqTitleBar,
                  .shrink = screen::kRedPacketViewBarScale,
                  .placement = screen::TitleBarPlacement::PacketView},
     .inputBar = {.height = 155, .draw = screen::drawBlurredQqInputBar},

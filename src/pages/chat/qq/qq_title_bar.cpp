@@ -1,0 +1,55 @@
+// The QQ-style chat's title bar.
+#include "pages/chat/qq/qq_title_bar.h"
+
+#include "draw/colour.h"
+#include "draw/text.h"
+#include "pages/chat/qq/qq_controls.h"
+#include "screen/title_bar.h"
+
+namespace kelvora::pages {
+
+namespace {
+
+const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
+
+// The unread count is centred here; the back arrow and "消息" of the stored picture lie left
+// of it.
+constexpr float kCountX = 141;
+
+void drawAt(screen::title_bar::Canvas& canvas, const QString& text, const draw::Font& font, float x, float y,
+            float width = 0)
+{
+    draw::drawText(canvas.graphics, draw::RectF{x, y, width, 0}, text, font, kWhite, canvas.format);
+}
+
+} // namespace
+
+void drawQqTitleBar(screen::title_bar::Canvas& canvas)
+{
+    const core::Form& form = canvas.context.form;
+    const QString subtitle = form.text(qq::kSubtitleBox);
+    if (subtitle.isEmpty()) {
+        canvas.graphics.translate(0, 55);
+    } else {
+        // The line above the title pushes it up: the title then sits at y = 48.
+        canvas.graphics.translate(0, 93);
+        drawAt(canvas, subtitle, canvas.font(1, 20), 0, 0, static_cast<float>(canvas.width));
+        canvas.graphics.translate(0, -45);
+    }
+    // The title keeps clear of the count (or of where it would stand) and, as the bar is
+    // symmetric, of as much on the right, where the stored picture has its button.
+    const QString count = screen::qqUnreadCount(form);
+    const draw::Font countFont = canvas.font(1, 30);
+    const float countHalf =
+        count.isEmpty() ? 0 : draw::measureText(count, countFont, canvas.format, {}).bounds.width / 2;
+    const float leftEnd = kCountX + countHalf;
+    const int room = screen::title_bar::titleRoom(canvas.width, leftEnd, static_cast<float>(canvas.width) - leftEnd);
+    canvas.drawRichTitle(form.text(qq::kTitleBox), canvas.font(1, 35), 0, false, room);
+
+    canvas.graphics.resetTransform();
+    canvas.graphics.translate(0, 59);
+    if (!count.isEmpty())
+        drawAt(canvas, count, countFont, kCountX, 0);
+}
+
+} // namespace kelvora::pages
