@@ -17,8 +17,10 @@
 #include "screen/workspace.h"
 #include "support/pictures.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kelvora::pages {
@@ -253,6 +255,34 @@ TEST_F(TwoSidedChatPageTest, CloverStyleWritesGoldOnBothSidesAndTheStripStaysOnT
     EXPECT_EQ(scrolled.pixel(5, 5), scrolled.pixel(5, 80));
     EXPECT_LE(std::abs(qRed(scrolled.pixel(5, 5)) - 205), 2);
     EXPECT_LE(std::abs(qBlue(scrolled.pixel(5, 5)) - 254), 2);
+}
+
+TEST_F(TwoSidedChatPageTest, QqPictureItemDrawsTheBytesItCarriesNeverThePathItNames)
+{
+    choose(16);
+    auto& list = qqLists(*workspace).items;
+    const QRgb green = qRgb(20, 200, 60);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kelvora::test::pngOf(kelvora::test::solid(300, 200, green)));
+    file.close();
+
+    // As a scene may give it: a path and no bytes. Nothing is read from the path.
+    const QImage named = pageWith(list, {item(kQqPicture, 2, path)});
+    EXPECT_EQ(countNear(named, green, {}, 6), 0);
+
+    // Added in the editor, the item keeps the file's bytes and draws them in its frame.
+    list.clear();
+    workspace->form.setSelectedIndex(qq::kTabs, 7);
+    workspace->form.setText(qq::kPictureBox, path);
+    ASSERT_TRUE(addQqItem(*workspace, prompter, 2));
+    screen::compose(*workspace, screen::ComposeMode::All);
+    const QImage drawn = workspace->layers.page;
+    // 280 high at y 50, 420 wide from x 125 + 4 + 13; the corners are cut round.
+    EXPECT_GT(countNear(drawn, green, QRect(142, 54, 399, 272), 6), 399 * 272 * 9 / 10);
+    EXPECT_EQ(countNear(drawn, green, QRect(0, 0, 140, drawn.height()), 6), 0);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ void drawQqTitleBar(screen::title_bar::Canvas& canvas)
     const float countHalf =
         count.isEmpty() ? 0 : draw::measureText(count, countFont, canvas.format, {}).bounds.width / 2;
     const float leftEnd = kCountX + countHalf;
-    const int room = screen::title_bar::titleRoom(canvas.width, leftEnd, static_cast<float>(canvas.width) - leftEnd);
+    const int room =
+        screen::title_bar::titleRoom(canvas.width, leftEnd, static_cast<float>(canvas.width) - leftEnd);
     canvas.drawRichTitle(form.text(qq::kTitleBox), canvas.font(1, 35), 0, false, room);
 
     canvas.graphics.resetTransform();
