@@ -208,6 +208,14 @@ TEST_F(TwoSidedChatPageTest, PacketViewWritesItsAmountWithTwoDecimals)
     workspace->form.setChecked(qq::kPacketView, false);
     switchQqPacketView(*workspace);
     EXPECT_EQ(workspace->pageType, 16);
+
+    // Left from the packet view, the chat comes back as itself when chosen again.
+    workspace->form.setChecked(qq::kPacketView, true);
+    switchQqPacketView(*workspace);
+    choose(17);
+    choose(16);
+    EXPECT_FALSE(workspace->form.checked(qq::kPacketView));
+    EXPECT_EQ(workspace->pageType, 16);
 }
 
 TEST_F(TwoSidedChatPageTest, TwoColourNoticeIsWhiteThenBlueInOneBox)

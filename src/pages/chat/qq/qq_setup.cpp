@@ -82,6 +82,8 @@ void setUpQqPage(screen::Workspace& workspace, core::Prompter&)
         randomAvatarInto(workspace, kOtherAvatar);
     form.setSelectedIndex(kTextStyle, 0);
     form.setSelectedIndex(kVoiceStyle, 0);
+    // Chosen from the home page the chat shows as itself, whatever view was left checked.
+    form.setChecked(kPacketView, false);
 }
 
 void clearQqLists(screen::Workspace& workspace)
