@@ -23,6 +23,17 @@ QStringList chatKindNames(int pageType)
     }
 }
 
+int chatVoiceSeconds(const QString& text)
+{
+    bool ok = false;
+    const QString trimmed = text.trimmed();
+    const int whole = trimmed.toInt(&ok);
+    if (ok)
+        return whole;
+    const double number = trimmed.toDouble(&ok);
+    return ok && number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
+}
+
 QString chatKindName(int pageType, int kind)
 {
     const QStringList names = chatKindNames(pageType);

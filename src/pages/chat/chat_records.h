@@ -80,6 +80,10 @@ enum AlipayKind : int {
 // `extra` of an Alipay item that has no second text.
 inline const QString kAlipayNoExtra = QStringLiteral("NULL");
 
+// The seconds of a voice item as the chat pages read its text: the leading whole number, a
+// decimal cut to its whole part, 0 when there is none.
+int chatVoiceSeconds(const QString& text);
+
 // The kind names of a chat page, kind n at index n − 1 (the item editor's "类型" box).
 // Empty for pages without a transcript and for page type 21.
 QStringList chatKindNames(int pageType);

@@ -21,16 +21,6 @@ float truncated(float value)
     return static_cast<float>(draw::truncatePixel(value));
 }
 
-int wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int whole = text.trimmed().toInt(&ok);
-    if (ok)
-        return whole;
-    const double number = text.trimmed().toDouble(&ok);
-    return ok && number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
-}
-
 } // namespace
 
 draw::StringFormat pageFormat(draw::StringAlignment alignment)
@@ -217,7 +207,7 @@ void PageLayout::placeText(const ChatItem& item, ItemPlacement& p)
 
 void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
 {
-    const float width = static_cast<float>(voiceWidth(wholeNumber(item.text), pageWidth_));
+    const float width = static_cast<float>(voiceWidth(chatVoiceSeconds(item.text), pageWidth_));
     const float x = p.own ? truncated(static_cast<float>(pageWidth_ - kBubbleInset) - width) : kBubbleInset;
     p.box = {x, runningY_, width, kVoiceHeight};
     const QSize mark = pieces_.picture(voiceMarkPiece(p.own)).size();

@@ -28,17 +28,6 @@ draw::StringFormat pageFormat()
     return format;
 }
 
-// The whole number a text starts with; 0 when none.
-int wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int whole = text.trimmed().toInt(&ok);
-    if (ok)
-        return whole;
-    const double number = text.trimmed().toDouble(&ok);
-    return ok && number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
-}
-
 float truncated(float value)
 {
     return static_cast<float>(draw::truncatePixel(value));
@@ -202,7 +191,7 @@ void PageLayout::placeText(const ChatItem& item, ItemPlacement& p)
 
 void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
 {
-    const float u = static_cast<float>(voiceWidth(wholeNumber(item.text), pageWidth_));
+    const float u = static_cast<float>(voiceWidth(chatVoiceSeconds(item.text), pageWidth_));
     const float r = runningY_;
     p.shownText = item.text + kSecondsMark;
     if (p.own) {

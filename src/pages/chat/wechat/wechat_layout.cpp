@@ -23,18 +23,6 @@ constexpr float kNoticeGap = 25;
 // A packet notice's card starts this far below the running position.
 constexpr float kPacketNoticeTop = 20;
 
-// The voice length as the page reads it: the leading whole number of the text, 0 when none.
-int wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    const int whole = trimmed.toInt(&ok);
-    if (ok)
-        return whole;
-    const double number = trimmed.toDouble(&ok);
-    return ok && number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
-}
-
 } // namespace
 
 PageFonts::PageFonts(const resources::FontTable& table)
@@ -165,7 +153,7 @@ void PageLayout::placeSpeech(const ChatItem& item, ItemPlacement& p)
 void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
 {
     format_.lineAlignment = draw::StringAlignment::Near;
-    const float width = voiceWidth(wholeNumber(item.text), frame_.width);
+    const float width = voiceWidth(chatVoiceSeconds(item.text), frame_.width);
     constexpr float kHeight = 80;
     p.box = {sideX(p.own, width), runningY_, width, kHeight};
     p.shownText = item.text + kSecondsMark;
