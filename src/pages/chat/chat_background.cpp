@@ -23,10 +23,6 @@ void drawChatBackground(draw::Graphics& graphics, const core::Form& form, screen
 {
     const screen::BackgroundControls names = screen::backgroundControls(family.family);
     const draw::RectF page = draw::makeRect(0, 0, width, height);
-    // Edge to edge on whole pixels: anti-aliased, the fill's half-pixel shift would leave the
-    // first column and row half covered.
-    draw::Graphics::SaveGuard plain(graphics);
-    graphics.setSmoothingMode(draw::SmoothingMode::None);
     if (form.checked(names.chosenPicture)) {
         const QByteArray embedded = form.picture(names.chosenPicture);
         const QImage picture = embedded.isEmpty() ? caches.files.picture(form.tag(names.chosenPicture))
@@ -41,6 +37,10 @@ void drawChatBackground(draw::Graphics& graphics, const core::Form& form, screen
         if (ok)
             colour = chosen;
     }
+    // Edge to edge on whole pixels: anti-aliased, the fill's half-pixel shift would leave the
+    // first column and row half covered.
+    draw::Graphics::SaveGuard plain(graphics);
+    graphics.setSmoothingMode(draw::SmoothingMode::None);
     draw::fillRect(graphics, page, draw::makeArgb(colour));
 }
 

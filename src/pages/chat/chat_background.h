@@ -1,6 +1,6 @@
-// The background of the QQ-style and Alipay-style chats, and the three radio buttons that
-// choose it: the family's default colour, a chosen colour or a chosen picture stretched over
-// the page layer. The family (its number names the controls) comes from the page's module.
+// The background of the chat pages, and the three radio buttons that choose it: the family's
+// default colour, a chosen colour or a chosen picture stretched over the page layer. The
+// family (its number names the controls) comes from the page's module.
 #pragma once
 
 #include "core/form.h"

@@ -3,6 +3,7 @@
 
 #include "editor/input_checks.h"
 
+#include "pages/chat/chat_background.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
@@ -124,10 +125,7 @@ void redraw(screen::Workspace& workspace)
     screen::compose(workspace, screen::ComposeMode::All);
 }
 
-void checkBackground(core::Form& form, const QString& name)
-{
-    form.checkRadio(name, {kDefaultColour, kChosenColour, kChosenPicture});
-}
+const screen::BackgroundFamily kBackgroundFamily{kWeChatPageType, kDefaultBackground};
 
 } // namespace
 
@@ -227,37 +225,19 @@ void chooseGroupChat(screen::Workspace& workspace)
 
 void chooseDefaultBackground(screen::Workspace& workspace)
 {
-    core::Form& form = workspace.form;
-    checkBackground(form, kDefaultColour);
-    form.setTag(kChosenColour, {});
-    form.setTag(kChosenPicture, {});
+    chooseChatDefaultBackground(workspace.form, kBackgroundFamily);
     redraw(workspace);
 }
 
 void chooseBackgroundColour(screen::Workspace& workspace, Choosers& choosers)
 {
-    core::Form& form = workspace.form;
-    bool known = false;
-    const uint current = form.tag(kChosenColour).toUInt(&known);
-    if (const auto chosen = choosers.colour(known ? current : kDefaultBackground))
-        form.setTag(kChosenColour, QString::number(*chosen));
-    checkBackground(form, form.tag(kChosenColour).isEmpty() ? kDefaultColour : kChosenColour);
+    chooseChatBackgroundColour(workspace.form, kBackgroundFamily, choosers);
     redraw(workspace);
 }
 
 void chooseBackgroundPicture(screen::Workspace& workspace, Choosers& choosers)
 {
-    core::Form& form = workspace.form;
-    const QString path =
-        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    form.setTag(kChosenPicture, path);
-    form.setPicture(kChosenPicture, {}); // the picture of a scene gives way to the new choice
-    if (path.isEmpty() || resources::loadImageFromFile(path).isNull()) {
-        form.setTag(kChosenPicture, {});
-        checkBackground(form, kDefaultColour);
-    } else {
-        checkBackground(form, kChosenPicture);
-    }
+    chooseChatBackgroundPicture(workspace.form, kBackgroundFamily, choosers);
     redraw(workspace);
 }
 
