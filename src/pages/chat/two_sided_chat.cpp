@@ -1,11 +1,9 @@
 // The two-sided chat editors' shared operations.
 #include "pages/chat/two_sided_chat.h"
 
-#include "editor/input_checks.h"
 #include "editor/sample_data.h"
+#include "pages/avatar_import.h"
 #include "pages/chat/chat_list_view.h"
-#include "resources/file_filter.h"
-#include "resources/image_loader.h"
 
 #include <algorithm>
 
@@ -14,7 +12,6 @@ namespace kelvora::pages {
 namespace {
 
 const QString kDeleteQuestion = QStringLiteral("询问是否确认删除该项目?!");
-const QString kAvatarField = QStringLiteral("头像");
 
 } // namespace
 
@@ -70,23 +67,9 @@ void clearTwoSidedChat(core::Form& form, const TwoSidedChat& chat)
     form.setSelectedIndex(chat.listControl, -1);
 }
 
-std::optional<QByteArray> importAvatarPicture(Choosers& choosers, core::Prompter& prompter)
-{
-    const QString path =
-        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    auto picture = resources::readPictureFile(path);
-    if (!picture)
-        return std::nullopt;
-    if (const auto refusal = editor::checkPicture(*picture, kAvatarField)) {
-        prompter.warn(*refusal);
-        return std::nullopt;
-    }
-    return picture;
-}
-
 void importAvatarInto(core::Form& form, const QString& icon, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importAvatarPicture(choosers, prompter))
+    if (const auto picture = importAvatar(choosers, prompter))
         form.setPicture(icon, *picture);
 }
 

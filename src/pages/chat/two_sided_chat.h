@@ -39,10 +39,6 @@ bool deleteSelectedTwoSidedItem(core::Form& form, const TwoSidedChat& chat, core
 // Empties the transcript and its list view.
 void clearTwoSidedChat(core::Form& form, const TwoSidedChat& chat);
 
-// `ImportPicture` for an avatar: a picture file chosen by the user, refused with a warning when
-// it cannot be drawn as an avatar; nullopt when cancelled or refused.
-std::optional<QByteArray> importAvatarPicture(Choosers& choosers, core::Prompter& prompter);
-
 // Puts an imported or a random avatar into the picture box `icon`.
 void importAvatarInto(core::Form& form, const QString& icon, Choosers& choosers, core::Prompter& prompter);
 void randomAvatarInto(screen::Workspace& workspace, const QString& icon);

@@ -5,7 +5,6 @@
 #include "pages/avatar_import.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_records.h"
-#include "pages/chat/two_sided_chat.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "screen/compose.h"
@@ -73,7 +72,7 @@ void saveSelectedWeChatUser(screen::Workspace& workspace)
 
 void importWeChatAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importAvatarPicture(choosers, prompter))
+    if (const auto picture = importAvatar(choosers, prompter))
         workspace.form.setPicture(kUserIcon, *picture);
     saveSelectedWeChatUser(workspace);
 }
@@ -143,7 +142,7 @@ void openWeChatUserEditor(core::Form& userEditor, screen::Workspace& workspace)
 
 void importNewUserAvatar(core::Form& userEditor, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importAvatarPicture(choosers, prompter))
+    if (const auto picture = importAvatar(choosers, prompter))
         userEditor.setPicture(user_editor::kIcon, *picture);
 }
 
