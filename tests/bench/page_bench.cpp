@@ -1,10 +1,14 @@
 // Composing whole screens: the sample chat within a frame of the preview, a long transcript
 // costing what the screen shows rather than what the transcript holds, and the red-packet
-// pages with a thousand entries within a frame.
+// pages and the two-sided chats with a thousand entries within a frame.
 #include "bench_budget.h"
 #include "core/clock.h"
 #include "core/prompter.h"
+#include "pages/chat/alipay/alipay_lists.h"
 #include "pages/chat/chat_records.h"
+#include "pages/chat/qq/qq_controls.h"
+#include "pages/chat/qq/qq_editor.h"
+#include "pages/chat/qq/qq_lists.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/packet/curved_detail/curved_detail_lists.h"
@@ -199,5 +203,44 @@ void BM_ComposeThousandPacketShares(benchmark::State& state)
                                 "mean compose of a thousand red-packet shares or records");
 }
 BENCHMARK(BM_ComposeThousandPacketShares)->Unit(benchmark::kMillisecond);
+
+// The QQ-style and Alipay-style chats with a thousand items, scrolled half way down: within a
+// frame. The QQ chat's red-packet view (21) blurs the same transcript; its time is reported.
+void BM_ComposeThousandItemTwoSidedChats(benchmark::State& state)
+{
+    const auto repeat = [](std::vector<pages::ChatItem>& items) {
+        const std::vector<pages::ChatItem> samples = items;
+        items.clear();
+        for (int n = 0; n < 1000; ++n)
+            items.push_back(samples[static_cast<std::size_t>(n) % samples.size()]);
+    };
+    const auto qq = workspaceOnPage(16);
+    repeat(pages::qqLists(*qq).items);
+    scrollHalfWay(*qq);
+    const auto alipay = workspaceOnPage(17);
+    repeat(pages::alipayLists(*alipay).items);
+    scrollHalfWay(*alipay);
+    const auto view = workspaceOnPage(16);
+    repeat(pages::qqLists(*view).items);
+    view->form.setChecked(pages::qq::kPacketView, true);
+    pages::switchQqPacketView(*view);
+    scrollHalfWay(*view);
+
+    double qqMs = 0;
+    double alipayMs = 0;
+    double viewMs = 0;
+    for (auto _ : state) {
+        qqMs += composeMs(*qq);
+        alipayMs += composeMs(*alipay);
+        viewMs += composeMs(*view);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ms_1000_qq"] = qqMs / runs;
+    state.counters["ms_1000_alipay"] = alipayMs / runs;
+    state.counters["ms_1000_qq_packet_view"] = viewMs / runs;
+    kelvora::bench::checkBudget(state, std::max(qqMs, alipayMs) / runs, kFrameMs,
+                                "mean compose of a thousand-item QQ-style or Alipay-style transcript");
+}
+BENCHMARK(BM_ComposeThousandItemTwoSidedChats)->Unit(benchmark::kMillisecond);
 
 } // namespace
