@@ -1,6 +1,10 @@
 // The card wall (9) and the editors without a page of their own (5, 6, 8, 12, 13, 14).
 #include "pages/payment/card_wall/card_wall_module.h"
 #include "pages/payment/card_wall/card_wall_controls.h"
+#include "pages/payment/card_wall/card_wall_lists.h"
+#include "pages/payment/card_wall/card_wall_page.h"
+#include "pages/payment/card_wall/card_wall_setup.h"
+#include "pages/payment/card_wall/editor_only_pages.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -11,6 +15,10 @@ const screen::PageModule kCardWallPage{
     .titleBar = {.base = screen::TitleBarBase::Stored,
                  .pictureNumber = 9,
                  .draw = screen::title_bar::drawWalletBillBar},
+    .renderer = renderCardWallPage,
+    .data = &kCardWallData,
+    .setUp = setUpCardWallPage,
+    .clearLists = clearCardWallLists,
     .listControl = &card_wall::kCardList,
 };
 
@@ -18,36 +26,42 @@ const screen::PageModule kEditorOnlyPage5{
     .pageType = 5,
     .editorTab = 2,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 5},
+    .setUp = setUpProfileEditor5,
 };
 
 const screen::PageModule kEditorOnlyPage6{
     .pageType = 6,
     .editorTab = 3,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 6},
+    .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage8{
     .pageType = 8,
     .editorTab = 6,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 8},
+    .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage12{
     .pageType = 12,
     .editorTab = 9,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 12},
+    .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage13{
     .pageType = 13,
     .editorTab = 10,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 13},
+    .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage14{
     .pageType = 14,
     .editorTab = 11,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 14},
+    .setUp = setUpProfileEditor14,
 };
 
 } // namespace kelvora::pages

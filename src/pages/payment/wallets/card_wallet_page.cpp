@@ -1,0 +1,132 @@
+// Page 26: the wallet with a white header, "理财通" and one row per bank card. The pipeline
+// has already moved the page by the scroll position.
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
+#include "draw/colour.h"
+#include "draw/text.h"
+#include "pages/payment/card_wall/wallet_bottom.h"
+#include "pages/payment/wallets/wallets_controls.h"
+#include "pages/payment/wallets/wallets_lists.h"
+#include "pages/payment/wallets/wallets_pages.h"
+#include "screen/render_caches.h"
+
+#include <optional>
+
+namespace kelvora::pages {
+
+namespace {
+
+constexpr int kHeaderHeight = 200;
+constexpr int kHeaderLine = 201;
+constexpr int kGroupGap = 40;
+constexpr int kRowHeight = 103;
+constexpr int kLabelLeft = 105;
+constexpr int kIconColumn = 109;
+constexpr int kNumberInset = 75;
+
+const draw::Argb kLine = draw::makeArgb(0xDEDEDE);
+
+struct Row {
+    QImage icon;
+    QString label;
+    QString right;
+};
+
+draw::StringFormat middle(draw::StringAlignment horizontal)
+{
+    draw::StringFormat format;
+    format.alignment = horizontal;
+    format.lineAlignment = draw::StringAlignment::Center;
+    return format;
+}
+
+class RowPainter {
+public:
+    RowPainter(draw::Graphics& graphics, const screen::PageContext& context, int width)
+        : graphics_(graphics), context_(context), width_(width),
+          arrow_(context.pictures.picture(QStringLiteral("26\\a.png"))),
+          labelFont_(draw::makeFont(context.fonts, 1, 42)), rightFont_(draw::makeFont(context.fonts, 1, 30))
+    {
+    }
+
+    void draw(const Row& row, int top, bool firstOfGroup)
+    {
+        draw::fillRect(graphics_, draw::makeRect(0, top, width_ + 1, kRowHeight + 1), draw::makeArgb(0xFFFFFF));
+        if (firstOfGroup)
+            draw::drawLine(graphics_, kLine, 0, static_cast<float>(top), static_cast<float>(width_),
+                           static_cast<float>(top));
+        const float bottom = static_cast<float>(top + kRowHeight - 1);
+        draw::drawLine(graphics_, kLine, 0, bottom, static_cast<float>(width_), bottom);
+        draw::drawImageAt(graphics_, row.icon, draw::makeRect(0, top, kIconColumn, kRowHeight), true);
+        draw::drawText(graphics_, draw::makeRect(kLabelLeft, top, 0, kRowHeight), row.label, labelFont_,
+                       draw::makeArgb(0x000000), middle(draw::StringAlignment::Near));
+        draw::drawImageAt(graphics_, arrow_, draw::makeRect(width_ - 48, top + 36, 0, 0), false);
+        if (!row.right.isEmpty())
+            draw::drawText(graphics_, draw::makeRect(0, top, width_ - 57, kRowHeight), row.right, rightFont_,
+                           draw::makeArgb(0x777777), middle(draw::StringAlignment::Far));
+    }
+
+private:
+    draw::Graphics& graphics_;
+    const screen::PageContext& context_;
+    int width_;
+    QImage arrow_;
+    draw::Font labelFont_;
+    draw::Font rightFont_;
+};
+
+void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, int width)
+{
+    draw::fillRect(graphics, draw::makeRect(0, 0, width + 1, kHeaderHeight + 1), draw::makeArgb(0xFFFFFF));
+    const QImage picture = context.pictures.picture(QStringLiteral("26\\5.png"));
+    draw::drawImageAt(graphics, picture, draw::makeRect(0, 30, width, 37), true);
+    const float half = static_cast<float>(width) / 2;
+    const float pictureHalf = static_cast<float>(picture.width()) / 2;
+    const draw::Font font = draw::makeFont(context.fonts, 1, 85);
+    const draw::StringFormat centred = middle(draw::StringAlignment::Center);
+    const draw::Argb ink = draw::makeArgb(0x343434);
+    draw::drawText(graphics, draw::makeRect(draw::truncatePixel(half - pictureHalf + kNumberInset), 130, 0, 0),
+                   context.form.text(wallets::kWallet26.balance), font, ink, centred);
+    draw::drawText(graphics, draw::makeRect(draw::truncatePixel(half + pictureHalf - kNumberInset), 130, 0, 0),
+                   context.form.text(wallets::kWallet26.coins), font, ink, centred);
+    draw::drawLine(graphics, kLine, 0, kHeaderLine, static_cast<float>(width), kHeaderLine);
+}
+
+} // namespace
+
+int renderCardWalletPage(draw::Graphics& graphics, const screen::PageContext& context)
+{
+    const int width = context.layers.page.width();
+    const int height = context.layers.page.height();
+    std::optional<screen::RenderCaches> ownCaches;
+    if (!context.caches)
+        ownCaches.emplace();
+    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+
+    graphics.clear(draw::makeArgb(0xF8F8F8));
+    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+    drawHeader(graphics, context, width);
+
+    RowPainter rows(graphics, context, width);
+    int y = kHeaderLine + kGroupGap;
+    rows.draw({context.pictures.picture(QStringLiteral("26\\1.png")), QStringLiteral("理财通"),
+               QStringLiteral("稳健收益灵活存取")},
+              y, true);
+    y += kRowHeight + kGroupGap;
+
+    bool first = true;
+    for (const BankCard& card : walletLists(context).wallet26) {
+        rows.draw({caches.userPictures.picture(card.icon), card.bank,
+                   QStringLiteral("%1 （**** %2）").arg(card.kind, card.tail)},
+                  y, first);
+        first = false;
+        y += kRowHeight;
+    }
+    rows.draw({context.pictures.picture(QStringLiteral("26\\3.png")), QStringLiteral("添加銀行卡"), {}}, y, first);
+    y += kRowHeight;
+    rows.draw({context.pictures.picture(QStringLiteral("26\\4.png")), QStringLiteral("申请信用卡"), {}}, y, false);
+    y += kRowHeight;
+    return drawBottomPicture(graphics, context.pictures.picture(QStringLiteral("26\\bottom.png")), y, width, height);
+}
+
+} // namespace kelvora::pages
