@@ -20,7 +20,8 @@ int selectedName(const core::Form& main)
 
 } // namespace
 
-bool openLikesEditor(core::Form& userEditor, const core::Form& main, LikesEditorMode mode, core::Random& random)
+bool openLikesEditor(core::Form& userEditor, const core::Form& main, LikesEditorMode mode,
+                     core::Random& random)
 {
     userEditor.declare(user_editor::kControls);
     if (mode == LikesEditorMode::Add) {

@@ -13,7 +13,8 @@ enum class LikesEditorMode { Add = 2, Edit = 3 };
 
 // Fills the user editor's name box for `mode`: a random name to add, or the selected name of
 // "列表框2" to edit. False (nothing filled) when editing without a selected name.
-bool openLikesEditor(core::Form& userEditor, const core::Form& main, LikesEditorMode mode, core::Random& random);
+bool openLikesEditor(core::Form& userEditor, const core::Form& main, LikesEditorMode mode,
+                     core::Random& random);
 // "随机一个": a random name into the name box.
 void randomLikeName(core::Form& userEditor, core::Random& random);
 // "确认": an empty name is refused with "你貌似少填了什么？" and false (the window stays);

@@ -16,7 +16,8 @@ using namespace card_wall;
 namespace {
 
 const QString kNothingSelected = QStringLiteral("您未选择项目!list_9");
-const QString kNoMoreCards = QStringLiteral("因作者的能力有限,暂时只有这么多资源!\r\n\r\n若想投稿请把高清图片发送到");
+const QString kNoMoreCards =
+    QStringLiteral("因作者的能力有限,暂时只有这么多资源!\r\n\r\n若想投稿请把高清图片发送到");
 const QString kIconField = QStringLiteral("图标");
 const QString kListShows = QStringLiteral("True");
 
@@ -106,8 +107,8 @@ void loadCardIcon(screen::Workspace& workspace, Choosers& choosers, core::Prompt
 
 QString cardListRow(const WalletCard& card)
 {
-    return listViewRow({kListShows, card.name, QString::number(static_cast<std::int32_t>(card.colour)), card.amount,
-                        card.unit});
+    return listViewRow({kListShows, card.name, QString::number(static_cast<std::int32_t>(card.colour)),
+                        card.amount, card.unit});
 }
 
 void rebuildCardList(core::Form& form, const std::vector<WalletCard>& cards)

@@ -57,10 +57,10 @@ void drawCard(draw::Graphics& graphics, const screen::PageContext& context, scre
               const WalletCard& card, const draw::RectF& box, const CardWallSizes& sizes)
 {
     graphics.fillPath(cardShape(box), draw::createSolidBrush(card.colour));
-    draw::drawNineSlice(graphics, context.pictures.picture(kShadow), {box.x - 6, box.y + box.height, box.width + 12, 5},
-                        {10, 0, 25, 5}, 255, false);
-    draw::drawImageAt(graphics, caches.userPictures.picture(card.icon), {box.x, box.y, kIconColumn, box.height},
-                      true);
+    draw::drawNineSlice(graphics, context.pictures.picture(kShadow),
+                        {box.x - 6, box.y + box.height, box.width + 12, 5}, {10, 0, 25, 5}, 255, false);
+    draw::drawImageAt(graphics, caches.userPictures.picture(card.icon),
+                      {box.x, box.y, kIconColumn, box.height}, true);
 
     const draw::Argb white = draw::makeArgb(0xFFFFFF);
     const draw::StringFormat left = middleLeft();
@@ -69,8 +69,8 @@ void drawCard(draw::Graphics& graphics, const screen::PageContext& context, scre
     draw::StringFormat right = left;
     right.alignment = draw::StringAlignment::Far;
     draw::drawText(graphics, {box.x, box.y, box.width - kAmountInset, box.height},
-                   cardAmountText(card.amount, card.unit), draw::makeFont(context.fonts, 1, sizes.amountFont), white,
-                   right);
+                   cardAmountText(card.amount, card.unit), draw::makeFont(context.fonts, 1, sizes.amountFont),
+                   white, right);
 }
 
 void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, const QString& text,
@@ -81,7 +81,8 @@ void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, con
     QPen dashed = draw::createPen(draw::makeArgb(0xCDCDCD), 2);
     dashed.setDashPattern({3, 2}); // 6 px on, 4 off, in widths of the pen
     graphics.strokePath(outline, dashed);
-    draw::drawImageAt(graphics, context.pictures.picture(kPlus), {box.x, box.y, kEntryIconColumn, box.height}, true);
+    draw::drawImageAt(graphics, context.pictures.picture(kPlus), {box.x, box.y, kEntryIconColumn, box.height},
+                      true);
     draw::drawText(graphics, {box.x + kEntryIconColumn, box.y, 0, box.height}, text,
                    draw::makeFont(context.fonts, 1, sizes.entryFont), draw::makeArgb(0xE0A500), middleLeft());
 }
@@ -121,14 +122,14 @@ int renderCardWallPage(draw::Graphics& graphics, const screen::PageContext& cont
     for (const WalletCard& card : cardWallLists(context).cards) {
         y += previousHeight + kCardGap;
         previousHeight = sizes.cardHeight;
-        drawCard(graphics, context, caches, card, draw::makeRect(kSideMargin, y, width - 2 * kSideMargin, sizes.cardHeight),
-                 sizes);
+        drawCard(graphics, context, caches, card,
+                 draw::makeRect(kSideMargin, y, width - 2 * kSideMargin, sizes.cardHeight), sizes);
     }
     for (const QString& entry : kEntries) {
         y += previousHeight + kEntryGap;
         previousHeight = sizes.entryHeight;
-        drawEntry(graphics, context, entry, draw::makeRect(kSideMargin, y, width - 2 * kSideMargin, sizes.entryHeight),
-                  sizes);
+        drawEntry(graphics, context, entry,
+                  draw::makeRect(kSideMargin, y, width - 2 * kSideMargin, sizes.entryHeight), sizes);
     }
     return drawBottomPicture(graphics, context.pictures.picture(kBottom), y + previousHeight, width, height);
 }

@@ -59,10 +59,8 @@ const screen::PageDataKind kCardWallData{
     .make = [] { return std::unique_ptr<screen::PageData>(std::make_unique<CardWallLists>()); },
     .write = [](const screen::PageData& data,
                 QJsonObject& lists) { writeCards(static_cast<const CardWallLists&>(data), lists); },
-    .read =
-        [](const QJsonObject& lists, screen::PageData& data, const QString& path) {
-            return readCards(lists, static_cast<CardWallLists&>(data), path);
-        },
+    .read = [](const QJsonObject& lists, screen::PageData& data,
+               const QString& path) { return readCards(lists, static_cast<CardWallLists&>(data), path); },
 };
 
 } // namespace kelvora::pages

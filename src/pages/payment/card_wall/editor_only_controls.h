@@ -22,8 +22,8 @@ inline const QString kRandomName = QStringLiteral("按钮_5_随机名称");
 inline const QString kRandomAccount = QStringLiteral("按钮_5_随机帐号");
 inline const QString kRandomAvatar = QStringLiteral("按钮_5_随机头像");
 inline const QString kImportAvatar = QStringLiteral("按钮_5_导入头像");
-inline const QStringList kTabControls{kName,       kAccount,      kBalance,      kCards, kIcon, kRandomName,
-                                      kRandomAccount, kRandomAvatar, kImportAvatar};
+inline const QStringList kTabControls{kName,       kAccount,       kBalance,      kCards,       kIcon,
+                                      kRandomName, kRandomAccount, kRandomAvatar, kImportAvatar};
 } // namespace page5
 
 namespace page6 {
@@ -40,8 +40,11 @@ inline const QStringList kTabControls{kGroup, kYear, kMonth, kIncome, kShare, kS
 
 namespace page8 {
 inline const QString kGroup = QStringLiteral("分组框15");
-inline const QStringList kTabControls{kGroup, QStringLiteral("编辑框44"), QStringLiteral("编辑框45"),
-                                      QStringLiteral("编辑框46"), QStringLiteral("编辑框47"),
+inline const QStringList kTabControls{kGroup,
+                                      QStringLiteral("编辑框44"),
+                                      QStringLiteral("编辑框45"),
+                                      QStringLiteral("编辑框46"),
+                                      QStringLiteral("编辑框47"),
                                       QStringLiteral("编辑框48")};
 } // namespace page8
 
@@ -61,21 +64,36 @@ inline const QString kRandomName = QStringLiteral("按钮_14_随机名称");
 inline const QString kRandomAccount = QStringLiteral("按钮_14_随机帐号");
 inline const QString kRandomAvatar = QStringLiteral("按钮_14_随机头像");
 inline const QString kImportAvatar = QStringLiteral("按钮_14_导入头像");
-inline const QStringList kTabControls{
-    kName,       kAccount, QStringLiteral("编辑框62"), QStringLiteral("编辑框63"), QStringLiteral("编辑框64"), kIcon,
-    kRandomName, kRandomAccount, kRandomAvatar,        kImportAvatar};
+inline const QStringList kTabControls{kName,
+                                      kAccount,
+                                      QStringLiteral("编辑框62"),
+                                      QStringLiteral("编辑框63"),
+                                      QStringLiteral("编辑框64"),
+                                      kIcon,
+                                      kRandomName,
+                                      kRandomAccount,
+                                      kRandomAvatar,
+                                      kImportAvatar};
 } // namespace page14
 
 // The fields with a first value, all six editors together.
 inline const Field kInitialValues[] = {
-    {page5::kBalance, QStringLiteral("1,314.00")}, {page5::kCards, QStringLiteral("0")},
-    {page6::kYear, QStringLiteral("2015")},        {page6::kMonth, QStringLiteral("4")},
-    {page6::kIncome, QStringLiteral("1314520")},   {page6::kShareLabel, QStringLiteral("20%")},
-    {QStringLiteral("编辑框44"), QStringLiteral("520.00")}, {QStringLiteral("编辑框45"), QStringLiteral("520.00")},
-    {QStringLiteral("编辑框46"), QStringLiteral("0.00")},   {QStringLiteral("编辑框47"), QStringLiteral("0")},
-    {QStringLiteral("编辑框48"), QStringLiteral("0")},      {QStringLiteral("编辑框57"), QStringLiteral("1314.00")},
-    {QStringLiteral("编辑框58"), QStringLiteral("1314.00")}, {QStringLiteral("编辑框59"), QStringLiteral("0")},
-    {QStringLiteral("编辑框62"), QStringLiteral("520.00")}, {QStringLiteral("编辑框63"), QStringLiteral("520.00")},
+    {page5::kBalance, QStringLiteral("1,314.00")},
+    {page5::kCards, QStringLiteral("0")},
+    {page6::kYear, QStringLiteral("2015")},
+    {page6::kMonth, QStringLiteral("4")},
+    {page6::kIncome, QStringLiteral("1314520")},
+    {page6::kShareLabel, QStringLiteral("20%")},
+    {QStringLiteral("编辑框44"), QStringLiteral("520.00")},
+    {QStringLiteral("编辑框45"), QStringLiteral("520.00")},
+    {QStringLiteral("编辑框46"), QStringLiteral("0.00")},
+    {QStringLiteral("编辑框47"), QStringLiteral("0")},
+    {QStringLiteral("编辑框48"), QStringLiteral("0")},
+    {QStringLiteral("编辑框57"), QStringLiteral("1314.00")},
+    {QStringLiteral("编辑框58"), QStringLiteral("1314.00")},
+    {QStringLiteral("编辑框59"), QStringLiteral("0")},
+    {QStringLiteral("编辑框62"), QStringLiteral("520.00")},
+    {QStringLiteral("编辑框63"), QStringLiteral("520.00")},
     {QStringLiteral("编辑框64"), QStringLiteral("1")},
 };
 

@@ -14,7 +14,8 @@ namespace {
 
 const QString kAvatarField = QStringLiteral("头像");
 
-void fillProfile(screen::Workspace& workspace, const QString& name, const QString& account, const QString& icon)
+void fillProfile(screen::Workspace& workspace, const QString& name, const QString& account,
+                 const QString& icon)
 {
     workspace.form.setText(name, editor::randomName(workspace.random));
     workspace.form.setText(account, editor::randomAccount(workspace.random));

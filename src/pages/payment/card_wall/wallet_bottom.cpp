@@ -19,7 +19,8 @@ int drawBottomPicture(draw::Graphics& graphics, const QImage& picture, int conte
 {
     const int pictureHeight = picture.isNull() ? 0 : picture.height();
     const BottomPlacement placement = placeBottomPicture(contentBottom, layerHeight, pictureHeight);
-    draw::drawImageAt(graphics, picture, draw::makeRect(0, placement.pictureTop, layerWidth, pictureHeight), true);
+    draw::drawImageAt(graphics, picture, draw::makeRect(0, placement.pictureTop, layerWidth, pictureHeight),
+                      true);
     return placement.contentEnd;
 }
 

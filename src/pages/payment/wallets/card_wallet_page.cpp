@@ -23,6 +23,8 @@ constexpr int kRowHeight = 103;
 constexpr int kLabelLeft = 105;
 constexpr int kIconColumn = 109;
 constexpr int kNumberInset = 75;
+constexpr int kRightTextEnd = 57;
+constexpr int kTextGap = 6;
 
 const draw::Argb kLine = draw::makeArgb(0xDEDEDE);
 
@@ -43,32 +45,40 @@ draw::StringFormat middle(draw::StringAlignment horizontal)
 class RowPainter {
 public:
     RowPainter(draw::Graphics& graphics, const screen::PageContext& context, int width)
-        : graphics_(graphics), context_(context), width_(width),
-          arrow_(context.pictures.picture(QStringLiteral("26\\a.png"))),
+        : graphics_(graphics), width_(width), arrow_(context.pictures.picture(QStringLiteral("26\\a.png"))),
           labelFont_(draw::makeFont(context.fonts, 1, 42)), rightFont_(draw::makeFont(context.fonts, 1, 30))
     {
     }
 
     void draw(const Row& row, int top, bool firstOfGroup)
     {
-        draw::fillRect(graphics_, draw::makeRect(0, top, width_ + 1, kRowHeight + 1), draw::makeArgb(0xFFFFFF));
+        draw::fillRect(graphics_, draw::makeRect(0, top, width_ + 1, kRowHeight + 1),
+                       draw::makeArgb(0xFFFFFF));
         if (firstOfGroup)
             draw::drawLine(graphics_, kLine, 0, static_cast<float>(top), static_cast<float>(width_),
                            static_cast<float>(top));
         const float bottom = static_cast<float>(top + kRowHeight - 1);
         draw::drawLine(graphics_, kLine, 0, bottom, static_cast<float>(width_), bottom);
         draw::drawImageAt(graphics_, row.icon, draw::makeRect(0, top, kIconColumn, kRowHeight), true);
-        draw::drawText(graphics_, draw::makeRect(kLabelLeft, top, 0, kRowHeight), row.label, labelFont_,
-                       draw::makeArgb(0x000000), middle(draw::StringAlignment::Near));
         draw::drawImageAt(graphics_, arrow_, draw::makeRect(width_ - 48, top + 36, 0, 0), false);
-        if (!row.right.isEmpty())
-            draw::drawText(graphics_, draw::makeRect(0, top, width_ - 57, kRowHeight), row.right, rightFont_,
-                           draw::makeArgb(0x777777), middle(draw::StringAlignment::Far));
+        int labelRight = width_ - kRightTextEnd;
+        if (!row.right.isEmpty()) {
+            const draw::StringFormat right = middle(draw::StringAlignment::Far);
+            const draw::RectF box = draw::makeRect(0, top, width_ - kRightTextEnd, kRowHeight);
+            draw::drawText(graphics_, box, row.right, rightFont_, draw::makeArgb(0x777777), right);
+            labelRight -=
+                draw::truncatePixel(draw::measureText(row.right, rightFont_, right, box).bounds.width);
+        }
+        // A long label is shortened before the right text rather than run into it.
+        const draw::StringFormat left = middle(draw::StringAlignment::Near);
+        const QString label =
+            draw::fitTextToWidth(row.label, labelFont_, left, labelRight - kTextGap - kLabelLeft);
+        draw::drawText(graphics_, draw::makeRect(kLabelLeft, top, 0, kRowHeight), label, labelFont_,
+                       draw::makeArgb(0x000000), left);
     }
 
 private:
     draw::Graphics& graphics_;
-    const screen::PageContext& context_;
     int width_;
     QImage arrow_;
     draw::Font labelFont_;
@@ -85,9 +95,11 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, in
     const draw::Font font = draw::makeFont(context.fonts, 1, 85);
     const draw::StringFormat centred = middle(draw::StringAlignment::Center);
     const draw::Argb ink = draw::makeArgb(0x343434);
-    draw::drawText(graphics, draw::makeRect(draw::truncatePixel(half - pictureHalf + kNumberInset), 130, 0, 0),
+    draw::drawText(graphics,
+                   draw::makeRect(draw::truncatePixel(half - pictureHalf + kNumberInset), 130, 0, 0),
                    context.form.text(wallets::kWallet26.balance), font, ink, centred);
-    draw::drawText(graphics, draw::makeRect(draw::truncatePixel(half + pictureHalf - kNumberInset), 130, 0, 0),
+    draw::drawText(graphics,
+                   draw::makeRect(draw::truncatePixel(half + pictureHalf - kNumberInset), 130, 0, 0),
                    context.form.text(wallets::kWallet26.coins), font, ink, centred);
     draw::drawLine(graphics, kLine, 0, kHeaderLine, static_cast<float>(width), kHeaderLine);
 }
@@ -122,11 +134,14 @@ int renderCardWalletPage(draw::Graphics& graphics, const screen::PageContext& co
         first = false;
         y += kRowHeight;
     }
-    rows.draw({context.pictures.picture(QStringLiteral("26\\3.png")), QStringLiteral("添加銀行卡"), {}}, y, first);
+    rows.draw({context.pictures.picture(QStringLiteral("26\\3.png")), QStringLiteral("添加銀行卡"), {}}, y,
+              first);
     y += kRowHeight;
-    rows.draw({context.pictures.picture(QStringLiteral("26\\4.png")), QStringLiteral("申请信用卡"), {}}, y, false);
+    rows.draw({context.pictures.picture(QStringLiteral("26\\4.png")), QStringLiteral("申请信用卡"), {}}, y,
+              false);
     y += kRowHeight;
-    return drawBottomPicture(graphics, context.pictures.picture(QStringLiteral("26\\bottom.png")), y, width, height);
+    return drawBottomPicture(graphics, context.pictures.picture(QStringLiteral("26\\bottom.png")), y, width,
+                             height);
 }
 
 } // namespace kelvora::pages

@@ -25,6 +25,8 @@ constexpr int kTileGap = 20;
 // that distance on narrower ones so a four-digit tail stays inside its tile.
 constexpr int kMarkFromRight = 750 - 495;
 constexpr int kTailFromRight = 750 - 580;
+constexpr int kBankLeft = 135;
+constexpr int kTextGap = 10;
 
 const draw::Argb kDarkText = draw::makeArgb(0x333333);
 
@@ -61,7 +63,8 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, in
     draw::drawImageAt(graphics, context.pictures.picture(QStringLiteral("23\\wallet.png")),
                       draw::makeRect(0, 44, half, 82), true);
     draw::drawText(graphics, draw::makeRect(0, 126, half, 75),
-                   QStringLiteral("余额 %1元").arg(form.text(wallets::kWallet23.balance)), font, white, centred);
+                   QStringLiteral("余额 %1元").arg(form.text(wallets::kWallet23.balance)), font, white,
+                   centred);
     draw::drawImageAt(graphics, context.pictures.picture(QStringLiteral("23\\qb.png")),
                       draw::makeRect(half, 44, half, 82), true);
     draw::drawText(graphics, draw::makeRect(half, 126, half, 75),
@@ -74,13 +77,16 @@ void drawCardTile(draw::Graphics& graphics, const screen::PageContext& context, 
     drawTile(graphics, draw::makeRect(kSideMargin, y, width - 2 * kSideMargin, kCardTileHeight));
     draw::drawImageAt(graphics, caches.userPictures.picture(card.icon), draw::makeRect(40, y, 93, 139), true);
     const draw::StringFormat left = format(draw::StringAlignment::Near);
-    draw::drawText(graphics, draw::makeRect(135, y + 66, 0, 0), card.bank, draw::makeFont(context.fonts, 1, 38),
-                   kDarkText, left);
-    draw::drawText(graphics, draw::makeRect(138, y + 113, 0, 0), card.kind, draw::makeFont(context.fonts, 1, 28),
-                   draw::makeArgb(0x808080), left);
+    const int markX = width - kMarkFromRight;
+    // A long bank name is shortened before the mark rather than run under it.
+    const draw::Font bankFont = draw::makeFont(context.fonts, 1, 38);
+    const QString bank = draw::fitTextToWidth(card.bank, bankFont, left, markX - kTextGap - kBankLeft);
+    draw::drawText(graphics, draw::makeRect(kBankLeft, y + 66, 0, 0), bank, bankFont, kDarkText, left);
+    draw::drawText(graphics, draw::makeRect(138, y + 113, 0, 0), card.kind,
+                   draw::makeFont(context.fonts, 1, 28), draw::makeArgb(0x808080), left);
     const float middle = static_cast<float>(y) + 79.5f;
     const QImage mark = context.pictures.picture(QStringLiteral("23\\xinhao.png"));
-    draw::drawImageAt(graphics, mark, draw::makeRect(width - kMarkFromRight, y, mark.width(), kCardTileHeight), true);
+    draw::drawImageAt(graphics, mark, draw::makeRect(markX, y, mark.width(), kCardTileHeight), true);
     draw::drawText(graphics, {static_cast<float>(width - kTailFromRight), middle, 0, 0}, card.tail,
                    draw::makeFont(context.fonts, 1, 45), kDarkText, left);
 }
@@ -125,8 +131,8 @@ int renderWalletPage(draw::Graphics& graphics, const screen::PageContext& contex
         y += kEntryTileHeight + kTileGap;
     }
     // y already lies a gap below the last tile.
-    return drawBottomPicture(graphics, context.pictures.picture(QStringLiteral("9\\低页.png")), y - kTileGap, width,
-                             height);
+    return drawBottomPicture(graphics, context.pictures.picture(QStringLiteral("9\\低页.png")), y - kTileGap,
+                             width, height);
 }
 
 } // namespace kelvora::pages

@@ -24,7 +24,8 @@ struct Editor {
 
     QStringList controls() const
     {
-        return {cardList, balance, coins, bank, kind, tail, icon, loadIcon, add, removeSelected, removeAll, refresh};
+        return {cardList, balance,  coins, bank,           kind,      tail,
+                icon,     loadIcon, add,   removeSelected, removeAll, refresh};
     }
 };
 

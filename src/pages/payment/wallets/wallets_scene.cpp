@@ -72,10 +72,8 @@ const screen::PageDataKind kWalletData{
             lists.insert(kWallet23Key, cardsToJson(wallets.wallet23));
             lists.insert(kWallet26Key, cardsToJson(wallets.wallet26));
         },
-    .read =
-        [](const QJsonObject& lists, screen::PageData& data, const QString& path) {
-            return readWallets(lists, static_cast<WalletLists&>(data), path);
-        },
+    .read = [](const QJsonObject& lists, screen::PageData& data,
+               const QString& path) { return readWallets(lists, static_cast<WalletLists&>(data), path); },
 };
 
 } // namespace kelvora::pages
