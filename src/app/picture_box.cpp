@@ -23,12 +23,22 @@ void PictureBox::setPicture(const QByteArray& bytes)
     update();
 }
 
+void PictureBox::setBackground(const QColor& colour)
+{
+    if (colour == background_)
+        return;
+    background_ = colour;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (background_.isValid())
+        painter.fillRect(contentsRect(), background_);
     if (image_.isNull())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(contentsRect(), image_);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QFrame>
 #include <QImage>
 
@@ -17,6 +18,10 @@ public:
     // The bytes as a control holds them; empty or undecodable bytes show an empty box.
     void setPicture(const QByteArray& bytes);
     QByteArray picture() const { return bytes_; }
+    // The colour shown behind the picture (an icon drawn on a card's colour); an invalid
+    // colour shows none.
+    void setBackground(const QColor& colour);
+    QColor background() const { return background_; }
 
 Q_SIGNALS:
     void clicked();
@@ -28,6 +33,7 @@ protected:
 private:
     QByteArray bytes_;
     QImage image_;
+    QColor background_;
 };
 
 } // namespace kelvora::app

@@ -4,11 +4,15 @@
 #include "app/tabs/alipay/alipay_tab.h"
 #include "app/tabs/bank_card_details/bank_card_details_tab.h"
 #include "app/tabs/bank_transfer/bank_transfer_tab.h"
+#include "app/tabs/card_wall/card_wall_tab.h"
+#include "app/tabs/card_wall/editor_only_tabs.h"
 #include "app/tabs/curved_detail/curved_detail_tab.h"
+#include "app/tabs/likes/likes_tab.h"
 #include "app/tabs/qq/qq_tab.h"
 #include "app/tabs/ranking_records/ranking_records_tab.h"
 #include "app/tabs/transfer/transfer_tab.h"
 #include "app/tabs/transfer_details/transfer_details_tab.h"
+#include "app/tabs/wallets/wallet_tab.h"
 #include "app/tabs/wechat/wechat_tab.h"
 
 namespace kelvora::app {
@@ -24,16 +28,16 @@ template <typename Tab> EditorTab* make(const Session& session, FormBinder& bind
 const EditorTabEntry kTabs[] = {
     {u"1", make<WeChatTab>},            // 0
     {u"3/4", make<TransferDetailsTab>}, // 1
-    {u"5"},                             // 2
-    {u"6"},                             // 3
+    {u"5", make<ProfileTab5>},          // 2
+    {u"6", make<IncomeTab6>},           // 3
     {u"2"},                             // 4
     {u"7", make<BankTransferTab>},      // 5
-    {u"8"},                             // 6
-    {u"9"},                             // 7
+    {u"8", make<AmountsTab8>},          // 6
+    {u"9", make<CardWallTab>},          // 7
     {u"10/11", make<TransferTab>},      // 8
-    {u"12"},                            // 9
-    {u"13"},                            // 10
-    {u"14"},                            // 11
+    {u"12", make<BalanceTab12>},        // 9
+    {u"13", make<BalanceTab13>},        // 10
+    {u"14", make<ProfileTab14>},        // 11
     {u"15"},                            // 12
     {u"16", make<QqTab>},               // 13 (and 21)
     {u"17", make<AlipayTab>},           // 14
@@ -41,11 +45,11 @@ const EditorTabEntry kTabs[] = {
     {u"19"},                            // 16
     {u"20"},                            // 17
     {u"22"},                            // 18
-    {u"23"},                            // 19
+    {u"23", make<WalletTab23>},         // 19
     {u"24", make<CurvedDetailTab>},     // 20
     {u"25", make<RankingRecordsTab>},   // 21
-    {u"26"},                            // 22
-    {u"27"},                            // 23
+    {u"26", make<WalletTab26>},         // 22
+    {u"27", make<LikesTab>},            // 23
     {u"28"},                            // 24
 };
 
