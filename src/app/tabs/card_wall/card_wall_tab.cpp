@@ -52,10 +52,10 @@ void CardWallTab::buildWidgets()
                                {kRemoveSelected, QStringLiteral("删除指定")},
                                {kRemoveAll, QStringLiteral("全部删除")},
                                {kRefresh, QStringLiteral("刷新列表")}}));
-    rows->addWidget(makeListView(kCardList, {QStringLiteral("图标"), QStringLiteral("名称"),
-                                             QStringLiteral("背景颜色"), QStringLiteral("金额"),
-                                             QStringLiteral("单位")}),
-                    1);
+    rows->addWidget(
+        makeListView(kCardList, {QStringLiteral("图标"), QStringLiteral("名称"), QStringLiteral("背景颜色"),
+                                 QStringLiteral("金额"), QStringLiteral("单位")}),
+        1);
 }
 
 void CardWallTab::connectHandlers()

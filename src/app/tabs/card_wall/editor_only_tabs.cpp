@@ -44,7 +44,8 @@ QFormLayout* fieldsOf(QWidget* tab, std::initializer_list<Row> rows, const QStri
 }
 
 // The picture with its "随机" and "导入" buttons.
-void addPictureRow(QFormLayout* form, const QString& icon, const QString& randomAvatar, const QString& importAvatar)
+void addPictureRow(QFormLayout* form, const QString& icon, const QString& randomAvatar,
+                   const QString& importAvatar)
 {
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(makePictureBox(icon, 64));
@@ -73,8 +74,10 @@ ProfileTab5::ProfileTab5(const Session& session, FormBinder& binder, QWidget* pa
 {
     using namespace names::page5;
     QFormLayout* form = fieldsOf(this, {});
-    addFieldWithButton(form, QStringLiteral("名字："), kName, kRandomName, QStringLiteral("随机生成用户名字"));
-    addFieldWithButton(form, QStringLiteral("账号："), kAccount, kRandomAccount, QStringLiteral("随机生成用户帐号"));
+    addFieldWithButton(form, QStringLiteral("名字："), kName, kRandomName,
+                       QStringLiteral("随机生成用户名字"));
+    addFieldWithButton(form, QStringLiteral("账号："), kAccount, kRandomAccount,
+                       QStringLiteral("随机生成用户帐号"));
     addField(form, QStringLiteral("余额："), kBalance);
     addField(form, QStringLiteral("银行卡："), kCards);
     addPictureRow(form, kIcon, kRandomAvatar, kImportAvatar);
@@ -99,7 +102,8 @@ ProfileTab14::ProfileTab14(const Session& session, FormBinder& binder, QWidget* 
     connectProfile({kName, kAccount, kIcon, kRandomName, kRandomAccount, kRandomAvatar, kImportAvatar});
 }
 
-IncomeTab6::IncomeTab6(const Session& session, FormBinder& binder, QWidget* parent) : EditorTab(session, binder, parent)
+IncomeTab6::IncomeTab6(const Session& session, FormBinder& binder, QWidget* parent)
+    : EditorTab(session, binder, parent)
 {
     using namespace names::page6;
     auto* column = new QVBoxLayout(this);
@@ -134,7 +138,8 @@ IncomeTab6::IncomeTab6(const Session& session, FormBinder& binder, QWidget* pare
     connect(slider, &QSlider::valueChanged, this, [fields] { pages::showTransferShare(*fields); });
 }
 
-AmountsTab8::AmountsTab8(const Session& session, FormBinder& binder, QWidget* parent) : EditorTab(session, binder, parent)
+AmountsTab8::AmountsTab8(const Session& session, FormBinder& binder, QWidget* parent)
+    : EditorTab(session, binder, parent)
 {
     using namespace names::page8;
     fieldsOf(this,

@@ -13,8 +13,8 @@ QLineEdit* addField(QFormLayout* form, const QString& caption, const QString& na
     return edit;
 }
 
-QLineEdit* addFieldWithButton(QFormLayout* form, const QString& caption, const QString& name, const QString& button,
-                              const QString& buttonCaption)
+QLineEdit* addFieldWithButton(QFormLayout* form, const QString& caption, const QString& name,
+                              const QString& button, const QString& buttonCaption)
 {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit;

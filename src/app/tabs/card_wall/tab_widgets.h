@@ -20,8 +20,8 @@ namespace kelvora::app::tab_widgets {
 // A line edit named `name` as a row of `form` captioned `caption`.
 QLineEdit* addField(QFormLayout* form, const QString& caption, const QString& name);
 // A line edit named `name` with a button named `button` beside it, as a row of `form`.
-QLineEdit* addFieldWithButton(QFormLayout* form, const QString& caption, const QString& name, const QString& button,
-                              const QString& buttonCaption);
+QLineEdit* addFieldWithButton(QFormLayout* form, const QString& caption, const QString& name,
+                              const QString& button, const QString& buttonCaption);
 // A push button named `name` showing `caption`.
 QPushButton* makeButton(const QString& name, const QString& caption);
 // A row of buttons: {name, caption} each.

@@ -14,7 +14,8 @@ namespace kelvora::app {
 using namespace pages::likes;
 using Mode = WeChatUserEditorWindow::Mode;
 
-LikesTab::LikesTab(const Session& session, FormBinder& binder, QWidget* parent) : EditorTab(session, binder, parent)
+LikesTab::LikesTab(const Session& session, FormBinder& binder, QWidget* parent)
+    : EditorTab(session, binder, parent)
 {
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(4, 4, 4, 4);

@@ -71,7 +71,8 @@ void WalletTab::connectHandlers(const pages::wallets::Editor& names)
 
     onButton(names.loadIcon, [=] { pages::loadBankIcon(*workspace, page, *choosers, *prompter); });
     onComposingButton(names.add, [=] { pages::addBankCard(*workspace, page); });
-    onComposingButton(names.removeSelected, [=] { pages::removeSelectedBankCard(*workspace, page, *prompter); });
+    onComposingButton(names.removeSelected,
+                      [=] { pages::removeSelectedBankCard(*workspace, page, *prompter); });
     onButton(names.removeAll, [=] { pages::removeAllBankCards(*workspace, page); });
     onButton(names.refresh, [=] { pages::refreshBankCardList(*workspace, page); });
 }
