@@ -95,8 +95,10 @@ TEST_F(CardWallEditorTest, EachWalletRemovesFromItsOwnListWithItsOwnMessage)
         const QString suffix = QString::number(page);
         auto* list = widget<QTreeWidget>(QStringLiteral("list_") + suffix);
         const QString add = page == 23 ? QStringLiteral("按钮10") : QStringLiteral("按钮27");
-        const QString remove = page == 23 ? QStringLiteral("按钮_23_deleteitme") : QStringLiteral("按钮_23_deleteitme3");
-        const QString removeAll = page == 23 ? QStringLiteral("按钮_23_Alldispose") : QStringLiteral("按钮_23_Alldispose3");
+        const QString remove =
+            page == 23 ? QStringLiteral("按钮_23_deleteitme") : QStringLiteral("按钮_23_deleteitme3");
+        const QString removeAll =
+            page == 23 ? QStringLiteral("按钮_23_Alldispose") : QStringLiteral("按钮_23_Alldispose3");
         ASSERT_EQ(list->topLevelItemCount(), 0);
 
         QImage before = preview();
