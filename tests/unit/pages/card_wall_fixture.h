@@ -28,11 +28,16 @@ inline QByteArray walletArchive()
 {
     resources::ArchiveWriter writer;
     const std::pair<const char16_t*, QImage> pieces[] = {
-        {u"9\\shadow.png", solid(45, 5, 0x40000000)},     {u"9\\+.png", solid(44, 44, 0xFF10A0E0)},
-        {u"9\\icon_1.png", solid(60, 60, kCardIcon)},     {u"9\\icon_2.png", solid(60, 60, kCardIcon)},
-        {u"9\\icon_3.png", solid(60, 60, kCardIcon)},     {u"9\\icon_4.png", solid(60, 60, kCardIcon)},
-        {u"9\\低页.png", solid(250, 36, kBottomPicture)}, {u"26\\bottom.png", solid(220, 36, kBottomPicture)},
-        {u"23\\bank_ico_1.png", solid(64, 64, kCardIcon)}, {u"26\\5.png", solid(460, 37, 0xFF888888)},
+        {u"9\\shadow.png", solid(45, 5, 0x40000000)},
+        {u"9\\+.png", solid(44, 44, 0xFF10A0E0)},
+        {u"9\\icon_1.png", solid(60, 60, kCardIcon)},
+        {u"9\\icon_2.png", solid(60, 60, kCardIcon)},
+        {u"9\\icon_3.png", solid(60, 60, kCardIcon)},
+        {u"9\\icon_4.png", solid(60, 60, kCardIcon)},
+        {u"9\\低页.png", solid(250, 36, kBottomPicture)},
+        {u"26\\bottom.png", solid(220, 36, kBottomPicture)},
+        {u"23\\bank_ico_1.png", solid(64, 64, kCardIcon)},
+        {u"26\\5.png", solid(460, 37, 0xFF888888)},
     };
     for (const auto& [name, picture] : pieces)
         writer.add(QString::fromUtf16(name), pngOf(picture));

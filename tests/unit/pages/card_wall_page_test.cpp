@@ -76,11 +76,12 @@ TEST(CardWallPage, AmountsShowTheirUnitInMoneyFormOrAsTyped)
         const char16_t* shown;
     };
     const Case cases[] = {
-        {u"1314", u"元", u"1314.00 元"},  {u"12.5", u"Q币", u"12.5 Q币"},    {u"abc", u"元", u"0.00 元"},
-        {u"尾数4521", u"", u"尾数4521"}, {u"1,314", u"", u"1,314"},          {u"", u"", u""},
+        {u"1314", u"元", u"1314.00 元"}, {u"12.5", u"Q币", u"12.5 Q币"}, {u"abc", u"元", u"0.00 元"},
+        {u"尾数4521", u"", u"尾数4521"}, {u"1,314", u"", u"1,314"},      {u"", u"", u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cardAmountText(QString::fromUtf16(c.amount), QString::fromUtf16(c.unit)), QString::fromUtf16(c.shown));
+        EXPECT_EQ(cardAmountText(QString::fromUtf16(c.amount), QString::fromUtf16(c.unit)),
+                  QString::fromUtf16(c.shown));
 }
 
 TEST(CardWallPage, TheBottomPictureSits30AboveTheBottomOrFollowsTheContent)
@@ -111,7 +112,8 @@ TEST(CardWallPage, TheBottomPictureSits30AboveTheBottomOrFollowsTheContent)
     screen::compose(*workspace, screen::ComposeMode::All);
     // 19 + 10 × (22 + 110) + 2 × (20 + 112) = 1603; + 20 + 36 + 74.
     EXPECT_TRUE(workspace->form.visible(screen::kScrollBarName));
-    EXPECT_EQ(workspace->form.control(screen::kScrollBarName).maximum, 1733 - workspace->layers.page.height());
+    EXPECT_EQ(workspace->form.control(screen::kScrollBarName).maximum,
+              1733 - workspace->layers.page.height());
 }
 
 TEST(CardWallPage, ComingBackGivesTheTwoDefaultCardsWithNewAmounts)
@@ -187,7 +189,8 @@ TEST(CardWallEditor, QuickFillFillsEachItemsCardAndMoreOnlySaysSo)
 
 TEST(CardWallEditor, ListRowsShowTheColourAsASignedNumber)
 {
-    const WalletCard card{{}, QStringLiteral("余额"), 0xFE2286BDu, QStringLiteral("88"), QStringLiteral("元")};
+    const WalletCard card{
+        {}, QStringLiteral("余额"), 0xFE2286BDu, QStringLiteral("88"), QStringLiteral("元")};
     EXPECT_EQ(cardListRow(card), QStringLiteral("True\t余额\t-31291715\t88\t元"));
 }
 

@@ -66,7 +66,8 @@ TEST(EditorOnlyPages, FirstValuesStayAndTheSliderShowsItsShare)
         form.setRange(slider, 0, c.maximum);
         form.setValue(slider, c.value);
         showTransferShare(form);
-        EXPECT_EQ(form.text(QStringLiteral("标签35")), QString::fromLatin1(c.label)) << c.maximum << "/" << c.value;
+        EXPECT_EQ(form.text(QStringLiteral("标签35")), QString::fromLatin1(c.label))
+            << c.maximum << "/" << c.value;
     }
 }
 

@@ -15,7 +15,8 @@ using test::opaque;
 
 BankCard card(const QString& bank)
 {
-    return {test::pngOf(test::solid(64, 64, test::kCardIcon)), bank, QStringLiteral("储蓄卡"), QStringLiteral("3567")};
+    return {test::pngOf(test::solid(64, 64, test::kCardIcon)), bank, QStringLiteral("储蓄卡"),
+            QStringLiteral("3567")};
 }
 
 // Where a white tile or row covers the middle column (the left margin of the rows is clear
@@ -96,7 +97,8 @@ TEST(WalletEditor, EachListRemovesItsOwnSelectionWithItsOwnMessage)
     core::ScriptedPrompter prompter;
     auto workspace = test::walletWorkspace(23, 2, prompter);
     core::Form& form = workspace->form;
-    EXPECT_EQ(form.picture(QStringLiteral("Icon_23")), workspace->archive().get(QStringLiteral("23\\bank_ico_1.png")));
+    EXPECT_EQ(form.picture(QStringLiteral("Icon_23")),
+              workspace->archive().get(QStringLiteral("23\\bank_ico_1.png")));
     EXPECT_EQ(form.text(QStringLiteral("编辑框124")), QStringLiteral("5.0"));
     EXPECT_EQ(form.text(QStringLiteral("编辑框142")), QStringLiteral("520"));
 

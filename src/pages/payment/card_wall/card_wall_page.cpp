@@ -117,11 +117,16 @@ int renderCardWallPage(draw::Graphics& graphics, const screen::PageContext& cont
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
     graphics.translate(0, -context.scroll);
 
+    // Cards off the visible band are counted, not drawn (the shadow reaches 5 px below one).
+    const int visibleTop = context.scroll - sizes.cardHeight - 6;
+    const int visibleBottom = context.scroll + height;
     int y = kFirstTop;
     int previousHeight = 0;
     for (const WalletCard& card : cardWallLists(context).cards) {
         y += previousHeight + kCardGap;
         previousHeight = sizes.cardHeight;
+        if (y < visibleTop || y > visibleBottom)
+            continue;
         drawCard(graphics, context, caches, card,
                  draw::makeRect(kSideMargin, y, width - 2 * kSideMargin, sizes.cardHeight), sizes);
     }

@@ -24,7 +24,6 @@ constexpr int kLabelLeft = 105;
 constexpr int kIconColumn = 109;
 constexpr int kNumberInset = 75;
 constexpr int kRightTextEnd = 57;
-constexpr int kTextGap = 6;
 
 const draw::Argb kLine = draw::makeArgb(0xDEDEDE);
 
@@ -69,10 +68,10 @@ public:
             labelRight -=
                 draw::truncatePixel(draw::measureText(row.right, rightFont_, right, box).bounds.width);
         }
-        // A long label is shortened before the right text rather than run into it.
+        // A long label is shortened before the right text rather than run into it; the two
+        // texts' own padding keeps them apart.
         const draw::StringFormat left = middle(draw::StringAlignment::Near);
-        const QString label =
-            draw::fitTextToWidth(row.label, labelFont_, left, labelRight - kTextGap - kLabelLeft);
+        const QString label = draw::fitTextToWidth(row.label, labelFont_, left, labelRight - kLabelLeft);
         draw::drawText(graphics_, draw::makeRect(kLabelLeft, top, 0, kRowHeight), label, labelFont_,
                        draw::makeArgb(0x000000), left);
     }
@@ -128,9 +127,11 @@ int renderCardWalletPage(draw::Graphics& graphics, const screen::PageContext& co
 
     bool first = true;
     for (const BankCard& card : walletLists(context).wallet26) {
-        rows.draw({caches.userPictures.picture(card.icon), card.bank,
-                   QStringLiteral("%1 （**** %2）").arg(card.kind, card.tail)},
-                  y, first);
+        // Rows off the visible band are counted, not drawn.
+        if (y + kRowHeight >= context.scroll && y <= context.scroll + height)
+            rows.draw({caches.userPictures.picture(card.icon), card.bank,
+                       QStringLiteral("%1 （**** %2）").arg(card.kind, card.tail)},
+                      y, first);
         first = false;
         y += kRowHeight;
     }

@@ -123,7 +123,9 @@ int renderWalletPage(draw::Graphics& graphics, const screen::PageContext& contex
 
     int y = kFirstTile;
     for (const BankCard& card : walletLists(context).wallet23) {
-        drawCardTile(graphics, context, caches, card, y, width);
+        // Tiles off the visible band are counted, not drawn.
+        if (y + kCardTileHeight >= context.scroll && y <= context.scroll + height)
+            drawCardTile(graphics, context, caches, card, y, width);
         y += kCardTileHeight + kTileGap;
     }
     for (const Entry& entry : kEntries) {
