@@ -1,7 +1,7 @@
 // Whole screens as kelvora-cli renders them, against the reference pictures under
 // tests/data/reference: the WeChat sample on the three device models, a group transcript with
-// every kind of item, and the red-packet detail and records samples. Regenerate them on purpose with
-// KELVORA_UPDATE_REFERENCES=1.
+// every kind of item, the red-packet detail and records samples, and the card wall's and the
+// wallets' samples. Regenerate them on purpose with KELVORA_UPDATE_REFERENCES=1.
 #include "support/test_support.h"
 
 #include <QFile>
@@ -65,6 +65,16 @@ TEST_F(ReferencePictures, WeChatSampleOnEveryDevice)
                                       QStringLiteral("--device"), QString::number(device)});
         EXPECT_TRUE(
             matchesReference(screen, QStringLiteral("wechat_sample_device%1").arg(device), kScreenTolerance));
+    }
+}
+
+TEST_F(ReferencePictures, CardWallAndWalletSamples)
+{
+    for (const int page : {9, 23, 26}) {
+        SCOPED_TRACE(page);
+        const QImage screen = render({QStringLiteral("--page"), QString::number(page)});
+        EXPECT_TRUE(
+            matchesReference(screen, QStringLiteral("wallet_sample_page%1").arg(page), kScreenTolerance));
     }
 }
 

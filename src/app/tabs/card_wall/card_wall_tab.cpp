@@ -1,7 +1,7 @@
 // The card wall's editor tab.
 #include "app/tabs/card_wall/card_wall_tab.h"
 
-#include "app/tabs/card_wall/tab_widgets.h"
+#include "app/tabs/tab_widgets.h"
 #include "pages/payment/card_wall/card_wall_controls.h"
 #include "pages/payment/card_wall/card_wall_editor.h"
 

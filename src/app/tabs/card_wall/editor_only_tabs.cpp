@@ -1,7 +1,7 @@
 // The editor tabs without a page.
 #include "app/tabs/card_wall/editor_only_tabs.h"
 
-#include "app/tabs/card_wall/tab_widgets.h"
+#include "app/tabs/tab_widgets.h"
 #include "pages/payment/card_wall/editor_only_controls.h"
 #include "pages/payment/card_wall/editor_only_pages.h"
 

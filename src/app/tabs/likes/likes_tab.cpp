@@ -1,7 +1,7 @@
 // The likes list's editor tab.
 #include "app/tabs/likes/likes_tab.h"
 
-#include "app/tabs/card_wall/tab_widgets.h"
+#include "app/tabs/tab_widgets.h"
 #include "pages/chat/likes/likes_controls.h"
 #include "pages/chat/likes/likes_editor.h"
 

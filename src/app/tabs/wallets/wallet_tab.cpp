@@ -1,7 +1,7 @@
 // The bank-card wallets' editor tabs.
 #include "app/tabs/wallets/wallet_tab.h"
 
-#include "app/tabs/card_wall/tab_widgets.h"
+#include "app/tabs/tab_widgets.h"
 #include "pages/payment/wallets/wallets_controls.h"
 #include "pages/payment/wallets/wallets_editor.h"
 

@@ -1,5 +1,5 @@
 // Editor tab builders.
-#include "app/tabs/card_wall/tab_widgets.h"
+#include "app/tabs/tab_widgets.h"
 
 #include <QHeaderView>
 
