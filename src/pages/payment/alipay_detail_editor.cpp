@@ -1,10 +1,10 @@
 // The editor buttons the Alipay-style detail pages share.
 #include "pages/payment/alipay_detail_editor.h"
 
-#include "editor/input_checks.h"
 #include "editor/sample_data.h"
 #include "editor/time_stamps.h"
 #include "pages/payment/alipay_detail_parts.h"
+#include "pages/picture_import.h"
 
 namespace kelvora::pages::alipay_detail {
 
@@ -23,19 +23,8 @@ void setText(core::Form& form, const QString& field, const QString& text)
 bool importBoxPicture(screen::Workspace& workspace, const QString& box, Choosers& choosers,
                       core::Prompter& prompter)
 {
-    if (!workspace.form.contains(box))
-        return false;
-    const QString path =
-        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    const auto picture = resources::readPictureFile(path);
-    if (!picture)
-        return false;
-    if (const auto refusal = editor::checkPicture(*picture, kPictureField)) {
-        prompter.warn(*refusal);
-        return false;
-    }
-    workspace.form.setPicture(box, *picture);
-    return true;
+    return workspace.form.contains(box) &&
+           importPictureInto(workspace.form, box, kPictureField, choosers, prompter);
 }
 
 void randomAvatarInto(screen::Workspace& workspace, const QString& box)
