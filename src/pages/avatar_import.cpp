@@ -1,29 +1,13 @@
 // Importing an avatar.
 #include "pages/avatar_import.h"
 
-#include "editor/input_checks.h"
-#include "resources/file_filter.h"
+#include "pages/picture_import.h"
 
 namespace kelvora::pages {
 
-namespace {
-
-const QString kAvatarField = QStringLiteral("头像");
-
-} // namespace
-
 std::optional<QByteArray> importAvatar(Choosers& choosers, core::Prompter& prompter)
 {
-    const QString path =
-        choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    auto picture = resources::readPictureFile(path);
-    if (!picture)
-        return std::nullopt;
-    if (const auto refusal = editor::checkPicture(*picture, kAvatarField)) {
-        prompter.warn(*refusal);
-        return std::nullopt;
-    }
-    return picture;
+    return importPicture(choosers, prompter, QStringLiteral("头像"));
 }
 
 } // namespace kelvora::pages

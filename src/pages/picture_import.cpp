@@ -6,18 +6,26 @@
 
 namespace kelvora::pages {
 
-bool importPictureInto(core::Form& form, const QString& box, const QString& field, Choosers& choosers,
-                       core::Prompter& prompter)
+std::optional<QByteArray> importPicture(Choosers& choosers, core::Prompter& prompter, const QString& field)
 {
     const QString path =
         choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
-    const auto picture = resources::readPictureFile(path);
+    auto picture = resources::readPictureFile(path);
     if (!picture)
-        return false;
+        return std::nullopt;
     if (const auto refusal = editor::checkPicture(*picture, field)) {
         prompter.warn(*refusal);
-        return false;
+        return std::nullopt;
     }
+    return picture;
+}
+
+bool importPictureInto(core::Form& form, const QString& box, const QString& field, Choosers& choosers,
+                       core::Prompter& prompter)
+{
+    const auto picture = importPicture(choosers, prompter, field);
+    if (!picture)
+        return false;
     form.setPicture(box, *picture);
     return true;
 }

@@ -1,15 +1,21 @@
 // "载入" / "导入" buttons that put a picture file into a picture box: the open-file dialog for
-// pictures, then the file's bytes into the box.
+// pictures, the file read and checked.
 #pragma once
 
 #include "core/form.h"
 #include "core/prompter.h"
 #include "pages/choosers.h"
 
+#include <QByteArray>
+#include <optional>
+
 namespace kelvora::pages {
 
-// True when a picture went into `box`. A cancelled dialog or an unreadable file changes
-// nothing; a file that cannot be drawn as a picture is refused with a message naming `field`.
+// The picture chosen in an open-file dialog for pictures; nullopt when cancelled or
+// unreadable, and after a message naming `field` when it cannot be drawn.
+std::optional<QByteArray> importPicture(Choosers& choosers, core::Prompter& prompter, const QString& field);
+
+// importPicture into the picture box `box`; true when a picture went in.
 bool importPictureInto(core::Form& form, const QString& box, const QString& field, Choosers& choosers,
                        core::Prompter& prompter);
 
