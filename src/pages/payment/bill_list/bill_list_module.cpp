@@ -1,6 +1,10 @@
-// The bill list (15).
+// The bill list (15): its bars, renderer, bill and set-up.
 #include "pages/payment/bill_list/bill_list_module.h"
+
 #include "pages/payment/bill_list/bill_list_controls.h"
+#include "pages/payment/bill_list/bill_list_lists.h"
+#include "pages/payment/bill_list/bill_list_page.h"
+#include "pages/payment/bill_list/bill_list_setup.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -10,6 +14,10 @@ const screen::PageModule kBillListPage{
     .editorTab = 12,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillListBar},
     .statusBar = screen::StatusBarVariant::Black,
+    .renderer = renderBillListPage,
+    .data = &kBillData,
+    .setUp = setUpBillListPage,
+    .clearLists = clearBillLists,
     .listControl = &bill_list::kEntryList,
 };
 

@@ -1,5 +1,8 @@
 // The transfer receipt (2) and the payment success screen (28).
 #include "pages/payment/transfer_receipt/transfer_receipt_module.h"
+
+#include "pages/payment/transfer_receipt/transfer_receipt_editor.h"
+#include "pages/payment/transfer_receipt/transfer_receipt_page.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -8,6 +11,8 @@ const screen::PageModule kTransferReceiptPage{
     .pageType = 2,
     .editorTab = 4,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 2},
+    .renderer = renderTransferReceiptPage,
+    .setUp = setUpTransferReceiptPage,
 };
 
 const screen::PageModule kPaymentSuccessPage{
@@ -17,6 +22,7 @@ const screen::PageModule kPaymentSuccessPage{
                  .pictureNumber = 28,
                  .draw = screen::title_bar::drawWhiteTop},
     .statusBar = screen::StatusBarVariant::Black,
+    .renderer = renderPaymentSuccessPage,
 };
 
 } // namespace kelvora::pages

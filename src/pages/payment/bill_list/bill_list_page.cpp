@@ -1,0 +1,128 @@
+// The bill list page: entries shifted by the scroll position, then the header band on top.
+#include "pages/payment/bill_list/bill_list_page.h"
+
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
+#include "draw/colour.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "pages/payment/bill_list/bill_list_lists.h"
+#include "pages/payment/membership_badge.h"
+#include "screen/render_caches.h"
+
+#include <optional>
+
+namespace kelvora::pages {
+
+namespace {
+
+using namespace bill_list;
+
+const QString kFilterPicture = QStringLiteral("zfb\\15_账单子菜单.png");
+
+const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
+const draw::Argb kDayGrey = draw::makeArgb(0xA5A5A5);
+const draw::Argb kDark = draw::makeArgb(0x333333);
+const draw::Argb kNoteGrey = draw::makeArgb(0x666666);
+const draw::Argb kSeparator = draw::makeArgb(0xE5E5E5);
+const draw::Argb kBand = draw::makeArgb(0xF9F5F5); // #F5F5F9
+
+struct EntryFonts {
+    draw::Font day;
+    draw::Font time;
+    draw::Font amount;
+    draw::Font note;
+};
+
+void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, screen::RenderCaches& caches,
+               const EntryFonts& fonts, const draw::StringFormat& format, const BillEntry& entry, int y)
+{
+    const int width = context.layers.page.width();
+    draw::drawText(graphics, draw::makeRect(28, y + 35, 100, 35), entry.day, fonts.day, kDayGrey, format);
+    draw::drawText(graphics, draw::makeRect(28, y + 75, 100, 35), entry.time, fonts.time, kDayGrey, format);
+
+    // No avatar, no badge: the badge sits on the avatar's edge.
+    const QImage avatar = caches.userPictures.picture(entry.picture);
+    if (!avatar.isNull()) {
+        draw::drawCircleImage(graphics, avatar, 138, y + 34, 72, 72);
+        if (entry.level != kBillLevelNone)
+            draw::drawImageRect(graphics, context.pictures.picture(membershipBadgePath(entry.level)),
+                                draw::makeRect(182, y + 78, 28, 28));
+    }
+
+    draw::drawText(graphics, draw::makeRect(243, y + 28, width - 350, 35), entry.amount, fonts.amount, kDark,
+                   format);
+    draw::drawText(graphics, draw::makeRect(243, y + 80, width - 350, 30), entry.note, fonts.note, kNoteGrey,
+                   format);
+    draw::drawLine(graphics, kSeparator, 30, static_cast<float>(y + kEntryHeight), static_cast<float>(width),
+                   static_cast<float>(y + kEntryHeight));
+}
+
+// The band stays put over the scrolling entries: filled across the whole width and every row
+// between its two lines, so no entry shows through beside the filter picture.
+void drawBand(draw::Graphics& graphics, const screen::PageContext& context, const draw::Font& font)
+{
+    const int width = context.layers.page.width();
+    const QImage filter = context.pictures.picture(kFilterPicture);
+    const int pictureHeight = filter.isNull() ? kBandHeight - 1 : filter.height();
+
+    draw::fillRect(graphics, draw::makeRect(0, 1, width + 1, pictureHeight + 1), kBand);
+    draw::drawImageAt(graphics, filter, draw::makeRect(width - filter.width() - 10, 1, 0, 0), false);
+    draw::drawLine(graphics, kSeparator, 0, 0, static_cast<float>(width), 0);
+    draw::drawLine(graphics, kSeparator, 0, static_cast<float>(pictureHeight + 1), static_cast<float>(width),
+                   static_cast<float>(pictureHeight + 1));
+
+    draw::StringFormat format;
+    format.flags = draw::kFormatNoWrap;
+    format.lineAlignment = draw::StringAlignment::Center;
+    draw::drawText(graphics, draw::makeRect(28, 0, width, kBandHeight), QStringLiteral("本月"), font, kDark,
+                   format);
+}
+
+} // namespace
+
+int renderBillListPage(draw::Graphics& graphics, const screen::PageContext& context)
+{
+    const int width = context.layers.page.width();
+    const int height = context.layers.page.height();
+    const std::vector<BillEntry>& entries = billLists(context).entries;
+
+    // Contexts made without a workspace bring no caches: this compose keeps its own.
+    std::optional<screen::RenderCaches> ownCaches;
+    if (!context.caches)
+        ownCaches.emplace();
+    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+
+    draw::fillRect(graphics, draw::makeRect(0, 0, width, height), kWhite);
+    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+
+    // Each text is one line: a long one is cut at its box's right edge rather than wrapped
+    // into a second line the box would cut through.
+    draw::StringFormat format;
+    format.flags = draw::kFormatNoWrap;
+    format.lineAlignment = draw::StringAlignment::Center;
+    const EntryFonts fonts{
+        .day = draw::makeFont(context.fonts, 1, 33),
+        .time = draw::makeFont(context.fonts, 1, 24),
+        .amount = draw::makeFont(context.fonts, 1, 38, draw::FontStyle::Bold),
+        .note = draw::makeFont(context.fonts, 1, 30),
+    };
+
+    // Only the entries that reach into the visible rows are drawn: a long bill costs what
+    // one screen of it costs.
+    graphics.translate(0, -context.scroll);
+    const int count = static_cast<int>(entries.size());
+    const int first = std::max(0, (context.scroll - kBandHeight) / kEntryHeight - 1);
+    for (int index = first; index < count; ++index) {
+        const int y = entryTop(index);
+        if (y > context.scroll + height)
+            break;
+        drawEntry(graphics, context, caches, fonts, format, entries[static_cast<std::size_t>(index)], y);
+    }
+
+    graphics.resetTransform();
+    drawBand(graphics, context, fonts.day);
+    return contentHeight(count);
+}
+
+} // namespace kelvora::pages

@@ -1,0 +1,87 @@
+// The transfer receipt and payment success screens.
+#include "pages/payment/transfer_receipt/transfer_receipt_page.h"
+
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
+#include "draw/colour.h"
+#include "draw/font.h"
+#include "draw/money.h"
+#include "draw/text.h"
+#include "pages/payment/transfer_receipt/transfer_receipt_controls.h"
+
+namespace kelvora::pages {
+
+namespace {
+
+using namespace transfer_receipt;
+
+const QString kReceiptTick = QStringLiteral("2\\OK.png");
+const QString kSuccessTick = QStringLiteral("28\\static_ok.png");
+
+const draw::Argb kBlack = draw::makeArgb(0x000000);
+const draw::Argb kLink = draw::makeArgb(0x956B57);      // #576B95
+const draw::Argb kTimeGrey = draw::makeArgb(0x818181);
+const draw::Argb kSuccessGreen = draw::makeArgb(0x19AD1A); // #1AAD19
+
+// The picture at its natural size, centred across the layer with its top at `top`.
+void drawCentredPicture(draw::Graphics& graphics, const QImage& picture, int width, int top)
+{
+    const float x = width / 2.0f - picture.width() / 2.0f;
+    draw::drawImageAt(graphics, picture, draw::RectF{x, static_cast<float>(top), 0, 0}, false);
+}
+
+} // namespace
+
+QString transferReceiptHeadline(const core::Form& form)
+{
+    const QString received = QStringLiteral("已收钱");
+    return form.checked(kOtherReceipt) ? form.text(kName) + received : received;
+}
+
+QString transferReceiptAmount(const core::Form& form)
+{
+    return QStringLiteral("￥") + draw::formatMoney(form.text(kAmount), false);
+}
+
+int renderTransferReceiptPage(draw::Graphics& graphics, const screen::PageContext& context)
+{
+    const core::Form& form = context.form;
+    const int width = context.layers.page.width();
+    const int height = context.layers.page.height();
+    draw::fillRect(graphics, draw::makeRect(0, 0, width, height), draw::makeArgb(0xFFFFFF));
+    drawCentredPicture(graphics, context.pictures.picture(kReceiptTick), width, 120);
+
+    draw::StringFormat format;
+    format.alignment = draw::StringAlignment::Center;
+    const auto font = [&](int size) { return draw::makeFont(context.fonts, 1, size); };
+    draw::drawText(graphics, draw::makeRect(0, 320, width, 50), transferReceiptHeadline(form), font(40), kBlack,
+                   format);
+    draw::drawText(graphics, draw::makeRect(0, 360, width, 140), transferReceiptAmount(form), font(75), kBlack,
+                   format);
+    if (form.checked(kOwnReceipt))
+        draw::drawText(graphics, draw::makeRect(0, 490, width, 40), QStringLiteral("查看零钱"), font(30), kLink,
+                       format);
+
+    // The time lines keep to the bottom of the layer, whatever the device.
+    const draw::Font times = font(29);
+    draw::drawText(graphics, draw::makeRect(0, height - 110, width, 35),
+                   QStringLiteral("转账时间: ") + form.text(kTransferTime), times, kTimeGrey, format);
+    draw::drawText(graphics, draw::makeRect(0, height - 70, width, 35),
+                   QStringLiteral("收钱时间: ") + form.text(kReceiptTime), times, kTimeGrey, format);
+    return 0;
+}
+
+int renderPaymentSuccessPage(draw::Graphics& graphics, const screen::PageContext& context)
+{
+    const int width = context.layers.page.width();
+    drawCentredPicture(graphics, context.pictures.picture(kSuccessTick), width, 35);
+
+    draw::StringFormat format;
+    format.alignment = draw::StringAlignment::Center;
+    format.lineAlignment = draw::StringAlignment::Center;
+    draw::drawText(graphics, draw::makeRect(0, 154, width, 0), QStringLiteral("支付成功"),
+                   draw::makeFont(context.fonts, 1, 32), kSuccessGreen, format);
+    return 0;
+}
+
+} // namespace kelvora::pages
