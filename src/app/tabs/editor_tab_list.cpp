@@ -4,6 +4,7 @@
 #include "app/tabs/alipay/alipay_tab.h"
 #include "app/tabs/bank_card_details/bank_card_details_tab.h"
 #include "app/tabs/bank_transfer/bank_transfer_tab.h"
+#include "app/tabs/bill_list/bill_list_tab.h"
 #include "app/tabs/card_wall/card_wall_tab.h"
 #include "app/tabs/card_wall/editor_only_tabs.h"
 #include "app/tabs/curved_detail/curved_detail_tab.h"
@@ -12,6 +13,7 @@
 #include "app/tabs/ranking_records/ranking_records_tab.h"
 #include "app/tabs/transfer/transfer_tab.h"
 #include "app/tabs/transfer_details/transfer_details_tab.h"
+#include "app/tabs/transfer_receipt/transfer_receipt_tab.h"
 #include "app/tabs/wallets/wallet_tab.h"
 #include "app/tabs/wechat/wechat_tab.h"
 
@@ -30,7 +32,7 @@ const EditorTabEntry kTabs[] = {
     {u"3/4", make<TransferDetailsTab>}, // 1
     {u"5", make<ProfileTab5>},          // 2
     {u"6", make<IncomeTab6>},           // 3
-    {u"2"},                             // 4
+    {u"2", make<TransferReceiptTab>},   // 4
     {u"7", make<BankTransferTab>},      // 5
     {u"8", make<AmountsTab8>},          // 6
     {u"9", make<CardWallTab>},          // 7
@@ -38,7 +40,7 @@ const EditorTabEntry kTabs[] = {
     {u"12", make<BalanceTab12>},        // 9
     {u"13", make<BalanceTab13>},        // 10
     {u"14", make<ProfileTab14>},        // 11
-    {u"15"},                            // 12
+    {u"15", make<BillListTab>},         // 12
     {u"16", make<QqTab>},               // 13 (and 21)
     {u"17", make<AlipayTab>},           // 14
     {u"18", make<BankCardDetailsTab>},  // 15

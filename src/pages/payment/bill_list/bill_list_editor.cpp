@@ -19,9 +19,9 @@ const QString kDeleteAllQuestion = QStringLiteral("是否确认全部清空列�
 const QString kAvatarField = QStringLiteral("头像");
 
 const QStringList kDays{
-    QStringLiteral("今天"), QStringLiteral("昨天"), QStringLiteral("周一"), QStringLiteral("周二"),
-    QStringLiteral("周三"), QStringLiteral("周四"), QStringLiteral("周五"), QStringLiteral("周六"),
-    QStringLiteral("周日"),
+    QStringLiteral("今天"), QStringLiteral("昨天"), QStringLiteral("周一"),
+    QStringLiteral("周二"), QStringLiteral("周三"), QStringLiteral("周四"),
+    QStringLiteral("周五"), QStringLiteral("周六"), QStringLiteral("周日"),
 };
 const QStringList kLevels{
     QStringLiteral("无"),       QStringLiteral("大众会员"), QStringLiteral("黄金会员"),

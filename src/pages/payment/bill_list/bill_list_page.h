@@ -8,7 +8,7 @@ namespace kelvora::pages {
 
 namespace bill_list {
 
-inline constexpr int kBandHeight = 71;  // reserved above the first entry
+inline constexpr int kBandHeight = 71;   // reserved above the first entry
 inline constexpr int kEntryHeight = 140; // one entry, its separator on the next entry's top row
 
 // The top of entry `index` (0-based) in content pixels, before scrolling.

@@ -18,8 +18,8 @@ void billListsToJson(const BillLists& pageLists, QJsonObject& lists)
     QJsonArray entries;
     for (const BillEntry& entry : pageLists.entries) {
         QJsonObject json{
-            {QStringLiteral("day"), entry.day},       {QStringLiteral("time"), entry.time},
-            {QStringLiteral("level"), entry.level},   {QStringLiteral("amount"), entry.amount},
+            {QStringLiteral("day"), entry.day},     {QStringLiteral("time"), entry.time},
+            {QStringLiteral("level"), entry.level}, {QStringLiteral("amount"), entry.amount},
             {QStringLiteral("note"), entry.note},
         };
         if (!entry.picture.isEmpty())
@@ -60,10 +60,8 @@ const screen::PageDataKind kBillData{
     .make = [] { return std::unique_ptr<screen::PageData>(std::make_unique<BillLists>()); },
     .write = [](const screen::PageData& data,
                 QJsonObject& lists) { billListsToJson(static_cast<const BillLists&>(data), lists); },
-    .read =
-        [](const QJsonObject& lists, screen::PageData& data, const QString& path) {
-            return billListsFromJson(lists, static_cast<BillLists&>(data), path);
-        },
+    .read = [](const QJsonObject& lists, screen::PageData& data,
+               const QString& path) { return billListsFromJson(lists, static_cast<BillLists&>(data), path); },
 };
 
 } // namespace kelvora::pages

@@ -38,7 +38,8 @@ void setUpTransferReceiptPage(screen::Workspace& workspace, core::Prompter&)
 
 void fillTransferReceiptTimes(screen::Workspace& workspace)
 {
-    const editor::TransferReceiptTimes times = editor::transferReceiptTimes(workspace.clock(), workspace.random);
+    const editor::TransferReceiptTimes times =
+        editor::transferReceiptTimes(workspace.clock(), workspace.random);
     workspace.form.setText(kTransferTime, times.transfer);
     workspace.form.setText(kReceiptTime, times.receipt);
 }

@@ -19,7 +19,7 @@ const QString kReceiptTick = QStringLiteral("2\\OK.png");
 const QString kSuccessTick = QStringLiteral("28\\static_ok.png");
 
 const draw::Argb kBlack = draw::makeArgb(0x000000);
-const draw::Argb kLink = draw::makeArgb(0x956B57);      // #576B95
+const draw::Argb kLink = draw::makeArgb(0x956B57); // #576B95
 const draw::Argb kTimeGrey = draw::makeArgb(0x818181);
 const draw::Argb kSuccessGreen = draw::makeArgb(0x19AD1A); // #1AAD19
 
@@ -54,13 +54,13 @@ int renderTransferReceiptPage(draw::Graphics& graphics, const screen::PageContex
     draw::StringFormat format;
     format.alignment = draw::StringAlignment::Center;
     const auto font = [&](int size) { return draw::makeFont(context.fonts, 1, size); };
-    draw::drawText(graphics, draw::makeRect(0, 320, width, 50), transferReceiptHeadline(form), font(40), kBlack,
-                   format);
-    draw::drawText(graphics, draw::makeRect(0, 360, width, 140), transferReceiptAmount(form), font(75), kBlack,
-                   format);
+    draw::drawText(graphics, draw::makeRect(0, 320, width, 50), transferReceiptHeadline(form), font(40),
+                   kBlack, format);
+    draw::drawText(graphics, draw::makeRect(0, 360, width, 140), transferReceiptAmount(form), font(75),
+                   kBlack, format);
     if (form.checked(kOwnReceipt))
-        draw::drawText(graphics, draw::makeRect(0, 490, width, 40), QStringLiteral("查看零钱"), font(30), kLink,
-                       format);
+        draw::drawText(graphics, draw::makeRect(0, 490, width, 40), QStringLiteral("查看零钱"), font(30),
+                       kLink, format);
 
     // The time lines keep to the bottom of the layer, whatever the device.
     const draw::Font times = font(29);
