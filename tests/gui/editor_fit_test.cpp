@@ -178,4 +178,24 @@ TEST_F(EditorFitTest, ALargerWindowGivesTheListsTheRoom)
     EXPECT_GT(shell->mainForm().preview().height(), previewBefore.height());
 }
 
+// The payment pages' tabs at the shell's own size: every control shown whole.
+class PaymentEditorFitTest : public ShellTest {};
+
+TEST_F(PaymentEditorFitTest, NoControlOfTheBillListOrTransferReceiptTabIsClipped)
+{
+    ASSERT_EQ(shell->size(), QSize(800, 600));
+    QStringList faults;
+    for (const int page : {15, 2}) {
+        choosePage(page);
+        QCoreApplication::processEvents();
+        const app::EditorTab* tab = shell->mainForm().tab(workspace->module()->editorTab);
+        ASSERT_NE(tab, nullptr) << "page " << page;
+        for (const QWidget* control : tab->findChildren<QWidget*>()) {
+            if (app::isBindableName(control->objectName()) && control->isVisibleTo(tab))
+                faults << placementFaults(control, tab->parentWidget());
+        }
+    }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
 } // namespace kelvora::test

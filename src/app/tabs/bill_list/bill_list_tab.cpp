@@ -40,7 +40,8 @@ void BillListTab::connectHandlers()
     onButton(kDeleteAll, [=] { pages::deleteAllBillEntries(*workspace, *prompter); });
 
     if (auto* entries = binder().widgetAs<QTreeWidget>(kEntryList))
-        connect(entries, &QTreeWidget::itemSelectionChanged, this, [=] { pages::showSelectedBillEntry(*workspace); });
+        connect(entries, &QTreeWidget::itemSelectionChanged, this,
+                [=] { pages::showSelectedBillEntry(*workspace); });
 }
 
 } // namespace kelvora::app

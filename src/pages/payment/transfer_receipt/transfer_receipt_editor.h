@@ -14,10 +14,12 @@ void declareTransferReceiptEditor(core::Form& form);
 // The page set-up of page type 2: the editor's content and both times from now.
 void setUpTransferReceiptPage(screen::Workspace& workspace, core::Prompter& prompter);
 
-// "取现在转收款操作时间": the transfer time is now, the receipt time 30 to 90 seconds later.
+// "取现在转收款操作时间": the transfer time is now, the receipt time 30 to 90 seconds later;
+// the screen is composed again.
 void fillTransferReceiptTimes(screen::Workspace& workspace);
 
-// The two receiver choices; the other party's name shows only while they received.
+// The two receiver choices; the other party's name shows only while they received. Each
+// composes the screen again.
 void chooseOwnReceipt(screen::Workspace& workspace);
 void chooseOtherReceipt(screen::Workspace& workspace);
 
