@@ -36,7 +36,6 @@ protected:
         auto* box = widget<QLineEdit>(name);
         box->selectAll();
         box->insert(text); // as typed: QTest's key clicks are ASCII only
-
     }
     void select(int index) { list()->setCurrentItem(list()->topLevelItem(index)); }
     const std::vector<pages::BillEntry>& entries() { return pages::billLists(*workspace).entries; }
@@ -45,8 +44,9 @@ protected:
 TEST_F(BillListEditorTest, AddSelectSetAndDeleteKeepTheListViewAndTheBillInStep)
 {
     ASSERT_EQ(list()->topLevelItemCount(), 10);
-    EXPECT_EQ(row(0), (QStringList{QStringLiteral("今天"), QStringLiteral("12:00"), QStringLiteral("有数据"),
-                                   QStringLiteral("大众"), QStringLiteral("+520.00"), QStringLiteral("Kelvora")}));
+    EXPECT_EQ(row(0),
+              (QStringList{QStringLiteral("今天"), QStringLiteral("12:00"), QStringLiteral("有数据"),
+                           QStringLiteral("大众"), QStringLiteral("+520.00"), QStringLiteral("Kelvora")}));
 
     // Added from the editors; the avatar box gets a new random avatar.
     const QByteArray avatar = workspace->form.picture(kAvatar);
@@ -56,8 +56,9 @@ TEST_F(BillListEditorTest, AddSelectSetAndDeleteKeepTheListViewAndTheBillInStep)
     widget<QComboBox>(kDay)->setCurrentIndex(1);
     click(kAddEntry);
     ASSERT_EQ(list()->topLevelItemCount(), 11);
-    EXPECT_EQ(row(10), (QStringList{QStringLiteral("昨天"), QStringLiteral("12:00"), QStringLiteral("有数据"),
-                                    QStringLiteral("钻石"), QStringLiteral("-88.8"), QStringLiteral("饭钱")}));
+    EXPECT_EQ(row(10),
+              (QStringList{QStringLiteral("昨天"), QStringLiteral("12:00"), QStringLiteral("有数据"),
+                           QStringLiteral("钻石"), QStringLiteral("-88.8"), QStringLiteral("饭钱")}));
     EXPECT_EQ(entries().at(10).picture, avatar);
     EXPECT_NE(workspace->form.picture(kAvatar), avatar);
 
@@ -90,7 +91,8 @@ TEST_F(BillListEditorTest, AddSelectSetAndDeleteKeepTheListViewAndTheBillInStep)
     EXPECT_TRUE(messageTexts().empty());
     click(kDeleteEntry);
     click(kSetEntry);
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("当前选中项目有误!"), QStringLiteral("当前选中项目有误!")}));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("当前选中项目有误!"),
+                                                    QStringLiteral("当前选中项目有误!")}));
     EXPECT_EQ(list()->topLevelItemCount(), 10);
 }
 
@@ -102,7 +104,8 @@ TEST_F(BillListEditorTest, DeleteAllEmptiesOnlyWhenConfirmedAndLeavingThePageDro
     click(kDeleteAll);
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_TRUE(entries().empty());
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("是否确认全部清空列表?"), QStringLiteral("是否确认全部清空列表?")}));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("是否确认全部清空列表?"),
+                                                    QStringLiteral("是否确认全部清空列表?")}));
 
     // Leaving the page drops the bill; coming back starts with ten entries again.
     choosePage(2);

@@ -66,7 +66,11 @@ void drawBand(draw::Graphics& graphics, const screen::PageContext& context, cons
     const QImage filter = context.pictures.picture(kFilterPicture);
     const int pictureHeight = filter.isNull() ? kBandHeight - 1 : filter.height();
 
+    // Filled without anti-aliasing: its first and last rows and columns are whole pixels of
+    // the band, not half-covered ones the entries show through.
+    graphics.setSmoothingMode(draw::SmoothingMode::None);
     draw::fillRect(graphics, draw::makeRect(0, 1, width + 1, pictureHeight + 1), kBand);
+    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
     draw::drawImageAt(graphics, filter, draw::makeRect(width - filter.width() - 10, 1, 0, 0), false);
     draw::drawLine(graphics, kSeparator, 0, 0, static_cast<float>(width), 0);
     draw::drawLine(graphics, kSeparator, 0, static_cast<float>(pictureHeight + 1), static_cast<float>(width),
