@@ -1,6 +1,6 @@
 // Composing whole screens: the sample chat within a frame of the preview, a long transcript
 // costing what the screen shows rather than what the transcript holds, and the red-packet
-// pages and the two-sided chats with a thousand entries within a frame.
+// pages, the two-sided chats and the bill list with a thousand entries within a frame.
 #include "bench_budget.h"
 #include "core/clock.h"
 #include "core/prompter.h"
@@ -14,6 +14,7 @@
 #include "pages/packet/curved_detail/curved_detail_lists.h"
 #include "pages/packet/ranking_records/ranking_records_lists.h"
 #include "pages/page_list.h"
+#include "pages/payment/bill_list/bill_list_lists.h"
 #include "resources/data_paths.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
@@ -242,5 +243,20 @@ void BM_ComposeThousandItemTwoSidedChats(benchmark::State& state)
                                 "mean compose of a thousand-item QQ-style or Alipay-style transcript");
 }
 BENCHMARK(BM_ComposeThousandItemTwoSidedChats)->Unit(benchmark::kMillisecond);
+
+// A bill of 1,000 entries (a scene's most) scrolled half way down, on the largest device.
+void BM_ComposeLongBill(benchmark::State& state)
+{
+    const auto workspace = workspaceOnPage(15);
+    auto& entries = pages::billLists(*workspace).entries;
+    entries.assign(1000, entries.front());
+    scrollHalfWay(*workspace);
+    double total = 0;
+    for (auto _ : state)
+        total += composeMs(*workspace);
+    kelvora::bench::checkBudget(state, total / static_cast<double>(state.iterations()), kFrameMs,
+                                "mean compose of a bill of 1000 entries");
+}
+BENCHMARK(BM_ComposeLongBill)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,10 +37,15 @@ TEST_F(BillListEditor, SetUpAddsTenEntriesThatDifferOnlyInTheirAvatars)
         EXPECT_FALSE(entry.picture.isEmpty());
         BillEntry withoutPicture = entry;
         withoutPicture.picture = {};
-        EXPECT_EQ(withoutPicture, (BillEntry{QStringLiteral("今天"), QStringLiteral("12:00"), 1, {},
-                                             QStringLiteral("+520.00"), QStringLiteral("Kelvora")}));
+        EXPECT_EQ(withoutPicture, (BillEntry{QStringLiteral("今天"),
+                                             QStringLiteral("12:00"),
+                                             1,
+                                             {},
+                                             QStringLiteral("+520.00"),
+                                             QStringLiteral("Kelvora")}));
     }
-    EXPECT_EQ(form().items(kEntryList), QStringList(10, QStringLiteral("今天\t12:00\t有数据\t大众\t+520.00\tKelvora")));
+    EXPECT_EQ(form().items(kEntryList),
+              QStringList(10, QStringLiteral("今天\t12:00\t有数据\t大众\t+520.00\tKelvora")));
     EXPECT_FALSE(form().picture(kAvatar).isEmpty()) << "a fresh avatar waits for the next entry";
     EXPECT_TRUE(prompter.messages.empty());
 
@@ -50,8 +55,9 @@ TEST_F(BillListEditor, SetUpAddsTenEntriesThatDifferOnlyInTheirAvatars)
 
 TEST_F(BillListEditor, ChoosingARowRefillsTheEditorsAndSetRewritesItKeepingThePictureOfAnEmptyBox)
 {
-    entries()[4] = {QStringLiteral("12月1日"), QStringLiteral("08:30"), 4, test::pngOf(test::solid(8, 8, 0xFF102030)),
-                    QStringLiteral("-1,314.5"), QStringLiteral("饭钱")};
+    entries()[4] = {
+        QStringLiteral("12月1日"),  QStringLiteral("08:30"), 4, test::pngOf(test::solid(8, 8, 0xFF102030)),
+        QStringLiteral("-1,314.5"), QStringLiteral("饭钱")};
     form().setSelectedIndex(kEntryList, 4);
     showSelectedBillEntry(*workspace);
     EXPECT_EQ(form().text(kDay), QStringLiteral("12月1日"));
@@ -145,10 +151,13 @@ TEST(BillListScene, TheBillComesBackAsItWasWrittenAndBadFieldsAreNamed)
         return lists;
     };
     const std::pair<QJsonObject, QString> cases[] = {
-        {withField(1, QStringLiteral("level"), 5), QStringLiteral("lists.billEntries[1].level: expected an integer 0..4")},
-        {withField(0, QStringLiteral("amount"), 520), QStringLiteral("lists.billEntries[0].amount: expected a string")},
+        {withField(1, QStringLiteral("level"), 5),
+         QStringLiteral("lists.billEntries[1].level: expected an integer 0..4")},
+        {withField(0, QStringLiteral("amount"), 520),
+         QStringLiteral("lists.billEntries[0].amount: expected a string")},
         {withField(1, QStringLiteral("picture"), QString::fromLatin1(QByteArray("not a picture").toBase64())),
-         QStringLiteral("lists.billEntries[1].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
+         QStringLiteral(
+             "lists.billEntries[1].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
         {QJsonObject{{QStringLiteral("billEntries"), QJsonObject()}},
          QStringLiteral("lists.billEntries: expected an array")},
     };

@@ -22,8 +22,12 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 
 BillEntry entry(int level, bool picture, const QString& amount = QStringLiteral("+520.00"))
 {
-    return {QStringLiteral("今天"), QStringLiteral("12:00"), level,
-            picture ? pngOf(solid(40, 40, kAvatar)) : QByteArray(), amount, QStringLiteral("Kelvora")};
+    return {QStringLiteral("今天"),
+            QStringLiteral("12:00"),
+            level,
+            picture ? pngOf(solid(40, 40, kAvatar)) : QByteArray(),
+            amount,
+            QStringLiteral("Kelvora")};
 }
 
 QImage render(PaymentWorld& world, int scroll = 0, int* height = nullptr)
@@ -43,8 +47,8 @@ TEST(BillListPage, TenEntriesStackEvery140PxAndTheLastSeparatorScrollsIntoView)
     auto& entries = world.data.get<BillLists>(kBillData).entries;
     for (int i = 0; i < 10; ++i)
         entries.push_back(entry(2, true));
-    entries[1].level = 0;      // a picture without a badge
-    entries[2].picture = {};   // no picture: neither avatar nor badge
+    entries[1].level = 0;    // a picture without a badge
+    entries[2].picture = {}; // no picture: neither avatar nor badge
     int height = 0;
     const QImage page = render(world, 0, &height);
     EXPECT_EQ(bill_list::entryTop(9), 1331);
@@ -55,7 +59,8 @@ TEST(BillListPage, TenEntriesStackEvery140PxAndTheLastSeparatorScrollsIntoView)
         const int y = 71 + 140 * i;
         EXPECT_TRUE(looksLike(page, 100, y + 140, kSeparator));
         EXPECT_TRUE(looksLike(page, 29, y + 140, kWhite)) << "the separator starts at x = 30";
-        EXPECT_TRUE(looksLike(page, 174, y + 70, i == 2 ? kWhite : kAvatar)) << "avatar in (138, y + 34, 72, 72)";
+        EXPECT_TRUE(looksLike(page, 174, y + 70, i == 2 ? kWhite : kAvatar))
+            << "avatar in (138, y + 34, 72, 72)";
         const QRgb badge = i == 2 ? kWhite : (i == 1 ? kAvatar : badgeColour(2));
         EXPECT_TRUE(looksLike(page, 196, y + 92, badge)) << "badge in (182, y + 78, 28, 28)";
     }
@@ -141,8 +146,8 @@ TEST(BillListPage, AmountsAreDrawnExactlyAsTyped)
                        draw::makeArgb(0x333333), format);
         return layer.copy(243, 99, layerSize.width() - 350, 35);
     };
-    for (const QString amount : {QStringLiteral("+520.00"), QStringLiteral("-0.5"), QStringLiteral("1,314.50"),
-                                 QStringLiteral("520"), QStringLiteral("abc")}) {
+    for (const QString amount : {QStringLiteral("+520.00"), QStringLiteral("-0.5"),
+                                 QStringLiteral("1,314.50"), QStringLiteral("520"), QStringLiteral("abc")}) {
         SCOPED_TRACE(amount.toStdString());
         PaymentWorld world;
         world.data.get<BillLists>(kBillData).entries.push_back(entry(0, false, amount));

@@ -56,9 +56,18 @@ public:
     screen::PageContext context(const screen::PageModule& module,
                                 screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
     {
-        const screen::LayerSizes layers = screen::layerSizes(module.barsHeight, module.inputBar.height, device);
-        screen::PageContext context{module.pageType, &module,  device, layers, form,
-                                    data,            statusBar, archive_, cache_, draw::test::carriedFonts(),
+        const screen::LayerSizes layers =
+            screen::layerSizes(module.barsHeight, module.inputBar.height, device);
+        screen::PageContext context{module.pageType,
+                                    &module,
+                                    device,
+                                    layers,
+                                    form,
+                                    data,
+                                    statusBar,
+                                    archive_,
+                                    cache_,
+                                    draw::test::carriedFonts(),
                                     random};
         context.scroll = scroll;
         return context;

@@ -88,8 +88,8 @@ TEST(TransferReceipt, TheTimeLinesKeepToTheBottomWhileTheUpperBlockStays)
         world.form.setText(kReceiptTime, QStringLiteral("2017-01-05 09:05:44"));
         const QImage page = render(world, kTransferReceiptPage, device);
         // Below the link, where no other text's grey edge can be taken for them.
-        times[index] = boundsOf(page.copy(0, 540, page.width(), page.height() - 540), kTimeGrey, 8)
-                           .translated(0, 540);
+        times[index] =
+            boundsOf(page.copy(0, 540, page.width(), page.height() - 540), kTimeGrey, 8).translated(0, 540);
         tick[index] = boundsOf(page, kReceiptTickColour);
         heights[index] = page.height();
         EXPECT_EQ(tick[index], QRect(page.width() / 2 - 80, 120, 160, 160));
