@@ -26,12 +26,14 @@ TEST_F(PaymentReferences, BillListReceiptAndPaymentSuccessAsSetUp)
                    {28, 1, "payment_success_device1"}};
     for (const auto& s : screens) {
         SCOPED_TRACE(s.name);
-        const CliRun result = run(QStringList{QStringLiteral("render"), QStringLiteral("--page"), QString::number(s.page),
-                                              QStringLiteral("--device"), QString::number(s.device),
-                                              QStringLiteral("-o"), path("screen.png")} +
-                                  fixed);
+        const CliRun result =
+            run(QStringList{QStringLiteral("render"), QStringLiteral("--page"), QString::number(s.page),
+                            QStringLiteral("--device"), QString::number(s.device), QStringLiteral("-o"),
+                            path("screen.png")} +
+                fixed);
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-        EXPECT_TRUE(matchesReference(QImage(path("screen.png")), QString::fromLatin1(s.name), kScreenTolerance));
+        EXPECT_TRUE(
+            matchesReference(QImage(path("screen.png")), QString::fromLatin1(s.name), kScreenTolerance));
     }
 }
 

@@ -75,6 +75,25 @@ TEST(TransferReceipt, AmountsGoThroughTheMoneyFormatterWithoutSeparators)
     }
 }
 
+TEST(TransferReceipt, ALongNameAndAHugeAmountStayOnOneLineInsideTheScreen)
+{
+    for (const auto device : {screen::DeviceModel::IPhone4, screen::DeviceModel::IPhone6}) {
+        PaymentWorld world;
+        receivedBy(world.form, true, QStringLiteral("一位名字特别特别长的朋友名字真的很长很长很长"));
+        world.form.setText(kAmount, QStringLiteral("99999999999999.99"));
+        EXPECT_EQ(transferReceiptAmount(world.form), QStringLiteral("￥99999999999999.99"));
+        const QImage page = render(world, kTransferReceiptPage, device);
+        const QRect headline = boundsOf(page.copy(0, 320, page.width(), 40), 0xFF000000, 60);
+        const QRect amount = boundsOf(page.copy(0, 370, page.width(), 130), 0xFF000000, 60);
+        ASSERT_FALSE(headline.isEmpty() || amount.isEmpty());
+        for (const QRect& line : {headline, amount}) {
+            EXPECT_GE(line.left(), 30);
+            EXPECT_LE(line.right(), page.width() - 30);
+        }
+        EXPECT_LT(amount.height(), 80) << "one line";
+    }
+}
+
 TEST(TransferReceipt, TheTimeLinesKeepToTheBottomWhileTheUpperBlockStays)
 {
     QRect times[2];

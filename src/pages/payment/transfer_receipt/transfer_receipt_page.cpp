@@ -9,6 +9,8 @@
 #include "draw/text.h"
 #include "pages/payment/transfer_receipt/transfer_receipt_controls.h"
 
+#include <cmath>
+
 namespace kelvora::pages {
 
 namespace {
@@ -28,6 +30,24 @@ void drawCentredPicture(draw::Graphics& graphics, const QImage& picture, int wid
 {
     const float x = width / 2.0f - picture.width() / 2.0f;
     draw::drawImageAt(graphics, picture, draw::RectF{x, static_cast<float>(top), 0, 0}, false);
+}
+
+// The headline and the amount keep this far from the layer's sides.
+constexpr int kSideMargin = 30;
+// A long amount is set smaller down to this em size, then cut.
+constexpr qreal kSmallestAmountEm = 30;
+
+// The headline on one line of `room`: the other party's name shortened with "..." so that
+// "已收钱" still shows.
+QString fittedHeadline(const core::Form& form, const draw::Font& font, const draw::StringFormat& format,
+                       int room)
+{
+    const QString received = QStringLiteral("已收钱");
+    if (!form.checked(kOtherReceipt) || form.text(kName).isEmpty())
+        return transferReceiptHeadline(form);
+    const draw::TextMeasure suffix = draw::measureText(received, font, format, draw::RectF{});
+    const int nameRoom = room - (suffix.ok ? static_cast<int>(std::ceil(suffix.bounds.width)) : 0);
+    return draw::fitTextToWidth(form.text(kName), font, format, nameRoom) + received;
 }
 
 } // namespace
@@ -54,10 +74,19 @@ int renderTransferReceiptPage(draw::Graphics& graphics, const screen::PageContex
     draw::StringFormat format;
     format.alignment = draw::StringAlignment::Center;
     const auto font = [&](int size) { return draw::makeFont(context.fonts, 1, size); };
-    draw::drawText(graphics, draw::makeRect(0, 320, width, 50), transferReceiptHeadline(form), font(40),
-                   kBlack, format);
-    draw::drawText(graphics, draw::makeRect(0, 360, width, 140), transferReceiptAmount(form), font(75),
-                   kBlack, format);
+
+    // The headline and the amount are one line each: a long name is shortened before
+    // "已收钱", and a long amount is set smaller, rather than wrapping into a second line that
+    // the box would cut through.
+    draw::StringFormat oneLine = format;
+    oneLine.flags |= draw::kFormatNoWrap;
+    const int room = width - 2 * kSideMargin;
+    const draw::Font headlineFont = font(40);
+    draw::drawText(graphics, draw::makeRect(0, 320, width, 50),
+                   fittedHeadline(form, headlineFont, oneLine, room), headlineFont, kBlack, oneLine);
+    const QString amount = transferReceiptAmount(form);
+    draw::drawText(graphics, draw::makeRect(0, 360, width, 140), amount,
+                   draw::fitFontToWidth(amount, font(75), oneLine, room, kSmallestAmountEm), kBlack, oneLine);
     if (form.checked(kOwnReceipt))
         draw::drawText(graphics, draw::makeRect(0, 490, width, 40), QStringLiteral("查看零钱"), font(30),
                        kLink, format);
