@@ -139,7 +139,7 @@ TEST(BillListPage, AmountsAreDrawnExactlyAsTyped)
         draw::Graphics graphics(layer);
         graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
         draw::StringFormat format;
-        format.flags = draw::kFormatNoWrap;
+        format.flags = draw::kFormatNoWrap | draw::kFormatNoClip;
         format.lineAlignment = draw::StringAlignment::Center;
         draw::drawText(graphics, draw::makeRect(243, 99, layerSize.width() - 350, 35), amount,
                        draw::makeFont(draw::test::carriedFonts(), 1, 38, draw::FontStyle::Bold),

@@ -101,9 +101,10 @@ int renderBillListPage(draw::Graphics& graphics, const screen::PageContext& cont
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
 
     // Each text is one line: a long one is cut at its box's right edge rather than wrapped
-    // into a second line the box would cut through.
+    // into a second line the box would cut through. The boxes are lower than the lines, so
+    // they do not clip: descenders ("g", ",") stay whole, and the lines do not reach each other.
     draw::StringFormat format;
-    format.flags = draw::kFormatNoWrap;
+    format.flags = draw::kFormatNoWrap | draw::kFormatNoClip;
     format.lineAlignment = draw::StringAlignment::Center;
     const EntryFonts fonts{
         .day = draw::makeFont(context.fonts, 1, 33),
