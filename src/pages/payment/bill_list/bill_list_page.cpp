@@ -10,6 +10,7 @@
 #include "pages/payment/membership_badge.h"
 #include "screen/render_caches.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kelvora::pages {
