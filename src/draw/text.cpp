@@ -107,26 +107,6 @@ void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, 
     graphics.drawImage(QRectF(layout.x - 4, layout.y - 4, w + 7, h + 7), small);
 }
 
-Font fitFontToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth,
-                    qreal minimumEm)
-{
-    StringFormat oneLine = format;
-    oneLine.flags |= kFormatNoWrap;
-    const auto width = [&](const Font& sized) {
-        const TextMeasure measured = measureText(text, sized, oneLine, RectF{});
-        return measured.ok ? static_cast<qreal>(measured.bounds.width) : 0.0;
-    };
-    const qreal full = width(font);
-    if (full <= maxWidth || full <= 0)
-        return font;
-    // Widths grow with the em size almost in proportion: start there and step down to a fit.
-    Font sized = font;
-    sized.emSize = std::max(minimumEm, std::floor(font.emSize * maxWidth / full));
-    while (sized.emSize > minimumEm && width(sized) > maxWidth)
-        sized.emSize = std::max(minimumEm, sized.emSize - 1);
-    return sized;
-}
-
 void drawText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font, Argb colour,
               const StringFormat& format, TextEffect effect, std::optional<Argb> glowColour)
 {

@@ -42,12 +42,6 @@ CharRangeMeasure measureCharRange(const QString& text, const Font& font, const S
 // `format` decides it, padding included, so the result is never wrapped, trimmed or clipped.
 QString fitTextToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth);
 
-// `font` made smaller when `text` drawn on one line with `format` is wider than `maxWidth`
-// (padding included): the largest em size, in whole pixels, at which it fits, but not below
-// `minimumEm`. A text that fits keeps the font as it is.
-Font fitFontToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth,
-                    qreal minimumEm);
-
 // Draws `text` in `layout` (its fields truncated to whole pixels) with a solid colour, after
 // a halo for the glow effects. Without a glow colour the halo is white at alpha 85 around
 // dark text and black at alpha 75 around light text.

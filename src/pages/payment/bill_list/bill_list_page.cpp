@@ -6,8 +6,8 @@
 #include "draw/colour.h"
 #include "draw/font.h"
 #include "draw/text.h"
+#include "pages/payment/alipay_detail_parts.h"
 #include "pages/payment/bill_list/bill_list_lists.h"
-#include "pages/payment/membership_badge.h"
 #include "screen/render_caches.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, scr
     if (!avatar.isNull()) {
         draw::drawCircleImage(graphics, avatar, 138, y + 34, 72, 72);
         if (entry.level != kBillLevelNone)
-            draw::drawImageRect(graphics, context.pictures.picture(membershipBadgePath(entry.level)),
+            draw::drawImageRect(graphics, context.pictures.picture(alipay_detail::badgePiece(entry.level)),
                                 draw::makeRect(182, y + 78, 28, 28));
     }
 

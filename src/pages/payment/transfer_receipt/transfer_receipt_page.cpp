@@ -7,6 +7,7 @@
 #include "draw/font.h"
 #include "draw/money.h"
 #include "draw/text.h"
+#include "pages/payment/alipay_detail_parts.h"
 #include "pages/payment/transfer_receipt/transfer_receipt_controls.h"
 
 #include <cmath>
@@ -34,8 +35,6 @@ void drawCentredPicture(draw::Graphics& graphics, const QImage& picture, int wid
 
 // The headline and the amount keep this far from the layer's sides.
 constexpr int kSideMargin = 30;
-// A long amount is set smaller down to this em size, then cut.
-constexpr qreal kSmallestAmountEm = 30;
 
 // The headline on one line of `room`: the other party's name shortened with "..." so that
 // "已收钱" still shows.
@@ -86,7 +85,7 @@ int renderTransferReceiptPage(draw::Graphics& graphics, const screen::PageContex
                    fittedHeadline(form, headlineFont, oneLine, room), headlineFont, kBlack, oneLine);
     const QString amount = transferReceiptAmount(form);
     draw::drawText(graphics, draw::makeRect(0, 360, width, 140), amount,
-                   draw::fitFontToWidth(amount, font(75), oneLine, room, kSmallestAmountEm), kBlack, oneLine);
+                   alipay_detail::fittedFont(amount, font(75), static_cast<float>(room)), kBlack, oneLine);
     if (form.checked(kOwnReceipt))
         draw::drawText(graphics, draw::makeRect(0, 490, width, 40), QStringLiteral("查看零钱"), font(30),
                        kLink, format);
