@@ -249,7 +249,8 @@ void BM_ComposeLongBill(benchmark::State& state)
 {
     const auto workspace = workspaceOnPage(15);
     auto& entries = pages::billLists(*workspace).entries;
-    entries.assign(1000, entries.front());
+    const pages::BillEntry sample = entries.front();
+    entries.assign(1000, sample);
     scrollHalfWay(*workspace);
     double total = 0;
     for (auto _ : state)

@@ -2,9 +2,9 @@
 #include "pages/payment/bill_list/bill_list_editor.h"
 
 #include "editor/sample_data.h"
+#include "pages/avatar_import.h"
 #include "pages/chat/chat_list_view.h"
 #include "pages/payment/bill_list/bill_list_controls.h"
-#include "pages/picture_import.h"
 
 #include <algorithm>
 
@@ -16,7 +16,6 @@ namespace {
 
 const QString kSelectionRefusal = QStringLiteral("当前选中项目有误!");
 const QString kDeleteAllQuestion = QStringLiteral("是否确认全部清空列表?");
-const QString kAvatarField = QStringLiteral("头像");
 
 const QStringList kDays{
     QStringLiteral("今天"), QStringLiteral("昨天"), QStringLiteral("周一"),
@@ -172,7 +171,7 @@ void randomBillAvatar(screen::Workspace& workspace)
 
 void importBillAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)
 {
-    if (const auto picture = importPicture(choosers, prompter, kAvatarField))
+    if (const auto picture = importAvatar(choosers, prompter))
         workspace.form.setPicture(kAvatar, *picture);
 }
 
