@@ -45,9 +45,10 @@ std::optional<QString> roundedDecimalText(const QString& text)
         else
             cents.prepend(u'1');
     }
-    while (cents.size() > 3 && cents.startsWith(u'0'))
-        cents.remove(0, 1);
-    cents = cents.rightJustified(3, u'0');
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < cents.size() - 3 && cents.at(leadingZeros) == u'0')
+        ++leadingZeros;
+    cents = cents.mid(leadingZeros).rightJustified(3, u'0');
     QString whole = cents.left(cents.size() - 2);
     QString decimals = cents.right(2);
     while (decimals.endsWith(u'0'))
