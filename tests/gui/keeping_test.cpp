@@ -158,7 +158,9 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
     click(wechat::kSendButton);
     EXPECT_TRUE(keeper().modified());
     EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.json* - Kelvora"));
-    choosePage(2);
+    // A page whose editor has no controls: another page's editor keeps its own controls in
+    // the form, which the page state then holds beside the opened scene's.
+    choosePage(28);
     ASSERT_TRUE(keeper().openScene(path));
     EXPECT_EQ(workspace->pageType, 1);
     EXPECT_TRUE(shell->mainForm().isVisible());
