@@ -73,6 +73,7 @@ PageContext Workspace::context()
         .emoji = &pageArchive_->emoji,
         .scroll = form.value(kScrollBarName),
         .caches = caches_.get(),
+        .wallpaper = &wallpaper.page,
     };
 }
 
