@@ -38,7 +38,9 @@ void drawTitleBar(draw::Graphics& graphics, const PageContext& context, const QI
     case TitleBarPlacement::CallWallpaper: {
         draw::drawImageRect(graphics, title, context.form.checked(kLockModeName) ? overflowing : layer);
         const int shade = context.form.checked(kSystemWallpaperName) ? 180 : 15;
-        draw::fillRect(graphics, layer, draw::makeArgb(0x000000, shade));
+        // Past the layer's last column and row, which a plain fill leaves undarkened: a light
+        // seam at the screen's edge and above the page.
+        draw::fillRect(graphics, {0, 0, width + 1, height + 1}, draw::makeArgb(0x000000, shade));
         return;
     }
     }
@@ -138,6 +140,9 @@ void applyDeviceModel(Workspace& workspace)
         workspace.designSize = designSize(workspace.device);
     }
     resizeLayers(workspace, known);
+    // The wallpaper's pieces were cut for the old sizes.
+    if (workspace.module() && workspace.module()->usesWallpaper())
+        refitWallpaper(workspace);
     workspace.form.setValue(kScrollBarName, 0);
 }
 

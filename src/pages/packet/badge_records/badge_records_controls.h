@@ -24,8 +24,8 @@ inline const QString kNewName = QStringLiteral("编辑框104");
 inline const QString kNewDate = QStringLiteral("编辑框105");
 inline const QString kNewAmount = QStringLiteral("编辑框106");
 inline const QString kTypeNone = QStringLiteral("单选框8");
-inline const QString kTypeCommand = QStringLiteral("单选框9");  // "令"
-inline const QString kTypeGroup = QStringLiteral("单选框10");   // "拼"
+inline const QString kTypeCommand = QStringLiteral("单选框9");   // "令"
+inline const QString kTypeGroup = QStringLiteral("单选框10");    // "拼"
 inline const QString kTypeGrouping = QStringLiteral("单选框11"); // "拼中"
 inline const QString kAddButton = QStringLiteral("按钮18");
 inline const QString kDeleteButton = QStringLiteral("按钮21");
@@ -34,10 +34,9 @@ inline const QString kRecordList = QStringLiteral("List_19");
 inline const QStringList kTypeGroupButtons{kTypeNone, kTypeCommand, kTypeGroup, kTypeGrouping};
 
 inline const QStringList kTabControls{
-    kUserName,  kUserIcon,     kImportAvatar, kRandomAvatar, kTabCombo,     kReceivedTotal,
-    kReceivedCount, kSentTotal, kSentCount,   kYear,         kNewName,      kNewDate,
-    kNewAmount, kTypeNone,     kTypeCommand,  kTypeGroup,    kTypeGrouping, kAddButton,
-    kDeleteButton, kRecordList,
+    kUserName,    kUserIcon,  kImportAvatar, kRandomAvatar, kTabCombo,     kReceivedTotal, kReceivedCount,
+    kSentTotal,   kSentCount, kYear,         kNewName,      kNewDate,      kNewAmount,     kTypeNone,
+    kTypeCommand, kTypeGroup, kTypeGrouping, kAddButton,    kDeleteButton, kRecordList,
 };
 
 } // namespace kelvora::pages::badge_records

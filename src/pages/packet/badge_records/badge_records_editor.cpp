@@ -31,7 +31,8 @@ int chosenType(const core::Form& form)
 void addBadgeRecord(screen::Workspace& workspace, core::Prompter& prompter)
 {
     core::Form& form = workspace.form;
-    BadgedPacketRecord record{form.text(kNewName), form.text(kNewDate), chosenType(form), form.text(kNewAmount)};
+    BadgedPacketRecord record{form.text(kNewName), form.text(kNewDate), chosenType(form),
+                              form.text(kNewAmount)};
     if (record.name.isEmpty() || record.date.isEmpty() || record.amount.isEmpty()) {
         prompter.warn(packet::kForgotMessage);
         return;

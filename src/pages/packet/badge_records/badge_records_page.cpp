@@ -15,10 +15,10 @@
 namespace kelvora::pages {
 
 using namespace badge_records;
-using packet::rgb;
 using draw::RectF;
 using packet::BoxText;
 using packet::drawBoxText;
+using packet::rgb;
 using packet::StringAlignment;
 
 namespace {
@@ -59,8 +59,7 @@ struct TabColours {
 
 TabColours tabColours(bool selected)
 {
-    return selected ? TabColours{rgb(0xB83341), rgb(0xFFFFFF)}
-                    : TabColours{rgb(0xC43846), rgb(0xFFDC73)};
+    return selected ? TabColours{rgb(0xB83341), rgb(0xFFFFFF)} : TabColours{rgb(0xC43846), rgb(0xFFDC73)};
 }
 
 // The badge drawn after a record's name; the lowest flag of the type decides.
@@ -109,7 +108,8 @@ void drawTabs(draw::Graphics& graphics, const screen::PageContext& context, int 
     draw::fillRect(graphics, box(0, y, half, static_cast<float>(tabHeight)), left.background);
     // The right tab reaches the layer's last column (the white column between the tabs stays
     // as their divider).
-    draw::fillRect(graphics, box(half, y, static_cast<float>(width) - half + 1, static_cast<float>(tabHeight)),
+    draw::fillRect(graphics,
+                   box(half, y, static_cast<float>(width) - half + 1, static_cast<float>(tabHeight)),
                    right.background);
 
     const float column = static_cast<float>(width) / 2;
@@ -122,8 +122,8 @@ void drawTabs(draw::Graphics& graphics, const screen::PageContext& context, int 
                 centred(35, right.text));
     drawBoxText(graphics, context.fonts, kReceived + form.text(kReceivedCount) + kPiece,
                 box(0, y + 80, column, 35), centred(28, left.text));
-    drawBoxText(graphics, context.fonts, kSent + form.text(kSentCount) + kPiece, box(column, y + 80, column, 35),
-                centred(28, right.text));
+    drawBoxText(graphics, context.fonts, kSent + form.text(kSentCount) + kPiece,
+                box(column, y + 80, column, 35), centred(28, right.text));
 
     const QImage triangle = context.pictures.picture(kTriangle);
     if (!triangle.isNull()) {
@@ -134,8 +134,8 @@ void drawTabs(draw::Graphics& graphics, const screen::PageContext& context, int 
     }
 }
 
-void drawRecord(draw::Graphics& graphics, const screen::PageContext& context, const BadgedPacketRecord& record,
-                int q, bool sentTab)
+void drawRecord(draw::Graphics& graphics, const screen::PageContext& context,
+                const BadgedPacketRecord& record, int q, bool sentTab)
 {
     const float width = static_cast<float>(context.layers.page.width());
     const float y = static_cast<float>(q - context.scroll);
@@ -153,7 +153,8 @@ void drawRecord(draw::Graphics& graphics, const screen::PageContext& context, co
     const float nameWidth = packet::measureLineWidth(context.fonts, name, kNameSize);
     drawBoxText(graphics, context.fonts, name, box(kMargin, y + 20, nameWidth + 2, 43), {kNameSize, black});
     if (!badge.isNull())
-        draw::drawImageAt(graphics, badge, box(nameWidth + 40, y + 20, static_cast<float>(badge.width()), 43), true);
+        draw::drawImageAt(graphics, badge, box(nameWidth + 40, y + 20, static_cast<float>(badge.width()), 43),
+                          true);
 
     drawBoxText(graphics, context.fonts, record.date, box(kMargin, y + 63, width - kMargin, 30),
                 {25, rgb(0xA6A6A6), StringAlignment::Near, StringAlignment::Near});
@@ -173,8 +174,7 @@ void drawBottomBar(draw::Graphics& graphics, const screen::PageContext& context)
     draw::fillRect(graphics, box(0, top, width, kBottomBar), rgb(0xF8F9FA));
     draw::drawImageAt(graphics, context.pictures.picture(kPrompt), box(0, top, width, kBottomBar), true);
     draw::drawLine(graphics, rgb(0xDEDFE0), 0, top, width, top);
-    draw::fillGradientRect(graphics, box(0, height - 138, width, 60), rgb(0xF9F9FB, 0),
-                           rgb(0xF9F9FB));
+    draw::fillGradientRect(graphics, box(0, height - 138, width, 60), rgb(0xF9F9FB, 0), rgb(0xF9F9FB));
 }
 
 } // namespace
@@ -193,8 +193,7 @@ int renderBadgeRecordsPage(draw::Graphics& graphics, const screen::PageContext& 
         ownCaches.emplace();
     screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
 
-    draw::fillRect(graphics, box(0, 0, static_cast<float>(width), static_cast<float>(height)),
-                   rgb(0xFFFFFF));
+    draw::fillRect(graphics, box(0, 0, static_cast<float>(width), static_cast<float>(height)), rgb(0xFFFFFF));
     drawHeader(graphics, context, caches, headerHeight);
     drawTabs(graphics, context, headerHeight, tabHeight, sentTab);
 
@@ -212,7 +211,8 @@ int renderBadgeRecordsPage(draw::Graphics& graphics, const screen::PageContext& 
     const float fq = static_cast<float>(q);
     if (!records.empty()) {
         if (height - kGreyGap - q > 0)
-            draw::fillRect(graphics, box(0, fq + 1, fw, static_cast<float>(height - kGreyGap - 1 - q)), rgb(0xF9F9FB));
+            draw::fillRect(graphics, box(0, fq + 1, fw, static_cast<float>(height - kGreyGap - 1 - q)),
+                           rgb(0xF9F9FB));
     } else {
         draw::fillRect(graphics, box(0, fq + 1, fw, static_cast<float>(height - q - 1)), rgb(0xF9F9FB));
         const QImage empty = context.pictures.picture(kEmptyPicture);

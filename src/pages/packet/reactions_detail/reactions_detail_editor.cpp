@@ -47,7 +47,8 @@ double amount(const core::Form& form, const QString& name)
     return ok ? value : 0;
 }
 
-void importInto(screen::Workspace& workspace, const QString& icon, Choosers& choosers, core::Prompter& prompter)
+void importInto(screen::Workspace& workspace, const QString& icon, Choosers& choosers,
+                core::Prompter& prompter)
 {
     if (const auto picture = importAvatar(choosers, prompter))
         workspace.form.setPicture(icon, *picture);

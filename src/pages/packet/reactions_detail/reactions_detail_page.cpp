@@ -61,7 +61,7 @@ void drawCentredOn(draw::Graphics& graphics, const QImage& picture, float x, flo
 }
 
 struct Summary {
-    int claimed = 0;   // shares in the list
+    int claimed = 0; // shares in the list
     bool allClaimed = false;
 };
 
@@ -90,12 +90,12 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
     drawBoxText(graphics, context.fonts, command ? kCommandTitle : form.text(kTitle),
                 box(kTextLeft, 177 - sp, textWidth, 57), text(33, command ? 0x842A29 : 0xFFFFFF));
     if (summary.allClaimed)
-        draw::drawImageAt(graphics, context.pictures.picture(kAllClaimedPicture), box(width - 164, 38 - sp, 0, 0),
-                          false);
+        draw::drawImageAt(graphics, context.pictures.picture(kAllClaimedPicture),
+                          box(width - 164, 38 - sp, 0, 0), false);
     const QImage triangle = context.pictures.picture(kTriangle);
-    draw::drawImageAt(graphics, triangle,
-                      box(width == 750 ? 74 : 69, static_cast<float>(headerHeight - triangle.height()) - sp, 0, 0),
-                      false);
+    draw::drawImageAt(
+        graphics, triangle,
+        box(width == 750 ? 74 : 69, static_cast<float>(headerHeight - triangle.height()) - sp, 0, 0), false);
 }
 
 void drawBand(draw::Graphics& graphics, const screen::PageContext& context, int top, const Summary& summary)
@@ -104,9 +104,9 @@ void drawBand(draw::Graphics& graphics, const screen::PageContext& context, int 
     const float width = static_cast<float>(context.layers.page.width());
     const float y = static_cast<float>(top - context.scroll);
     draw::fillRect(graphics, box(0, y, width + 1, kBandHeight), rgb(0xF8F9FA));
-    const QString rest = summary.allClaimed
-                             ? QStringLiteral("已领完")
-                             : QStringLiteral("还剩") + draw::formatMoney(form.text(kRemaining), false) + kCurrency;
+    const QString rest = summary.allClaimed ? QStringLiteral("已领完")
+                                            : QStringLiteral("还剩") +
+                                                  draw::formatMoney(form.text(kRemaining), false) + kCurrency;
     drawBoxText(graphics, context.fonts,
                 QStringLiteral("已领取%1/%2，").arg(summary.claimed).arg(form.text(kShareCount)) + rest,
                 box(kMargin, y, width - kMargin, kBandHeight), text(32, 0xA6A6A6));
@@ -118,8 +118,8 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
 {
     const float width = static_cast<float>(context.layers.page.width());
     const float y = static_cast<float>(top - context.scroll);
-    draw::drawCircleImage(graphics, caches.userPictures.picture(claim.avatar), 48, top + 28 - context.scroll, 80,
-                          80);
+    draw::drawCircleImage(graphics, caches.userPictures.picture(claim.avatar), 48, top + 28 - context.scroll,
+                          80, 80);
     const QString amount = draw::formatMoney(claim.amount, false) + kCurrency;
     // A long name gives way to the amount on its right rather than running under it.
     const float amountWidth = packet::measureLineWidth(context.fonts, amount, 35);
@@ -128,7 +128,8 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
                 box(kShareTextLeft, y + 35, width - kShareTextLeft, 45), text(35, 0x000000));
     drawBoxText(graphics, context.fonts, amount, box(0, y + 35, width - kMargin, 45),
                 text(35, 0xD44956, StringAlignment::Far));
-    drawBoxText(graphics, context.fonts, claim.time, box(kShareTextLeft, y + 80, width - kShareTextLeft, 32), text(25, 0xA6A6A6));
+    drawBoxText(graphics, context.fonts, claim.time, box(kShareTextLeft, y + 80, width - kShareTextLeft, 32),
+                text(25, 0xA6A6A6));
     if (claim.flags & kClaimMine)
         draw::drawImageAt(graphics, context.pictures.picture(kMineBadge), box(0, y + 1, 0, 0), false);
     const QString reaction = (claim.flags & kClaimHeart)         ? kHeartOn
@@ -137,28 +138,30 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
     if (!reaction.isEmpty()) {
         const QImage badge = context.pictures.picture(reaction);
         draw::drawImageAt(graphics, badge,
-                          box(128 - badge.width() / 2.0f, y + 108 - static_cast<float>(badge.height()), 0, 0), false);
+                          box(128 - badge.width() / 2.0f, y + 108 - static_cast<float>(badge.height()), 0, 0),
+                          false);
     }
     if (claim.flags & kClaimBestLuck) {
         const QImage luck = context.pictures.picture(kBestLuck);
-        draw::drawImageAt(graphics, luck, box(width - static_cast<float>(luck.width()) - kMargin, y + 90, 0, 0),
-                          false);
+        draw::drawImageAt(graphics, luck,
+                          box(width - static_cast<float>(luck.width()) - kMargin, y + 90, 0, 0), false);
     }
     const float line = y + kRowHeight;
     draw::drawLine(graphics, rgb(0xDEDFE0), last ? 0 : kMargin, line, width, line);
 }
 
 // One reaction of the bottom bar: its picture and, beside it, its count.
-void drawReaction(draw::Graphics& graphics, const screen::PageContext& context, const QImage& picture, float x,
-                  const QString& count, bool chosen)
+void drawReaction(draw::Graphics& graphics, const screen::PageContext& context, const QImage& picture,
+                  float x, const QString& count, bool chosen)
 {
     if (picture.isNull())
         return;
     const float y = static_cast<float>(context.layers.page.height() - 64);
     draw::drawImageAt(graphics, picture, box(x, y, 0, 0), false);
-    drawBoxText(graphics, context.fonts, count,
-                box(x + static_cast<float>(picture.width()) + 10, y, 115, static_cast<float>(picture.height())),
-                text(30, chosen ? 0xD13D4B : 0x808080));
+    drawBoxText(
+        graphics, context.fonts, count,
+        box(x + static_cast<float>(picture.width()) + 10, y, 115, static_cast<float>(picture.height())),
+        text(30, chosen ? 0xD13D4B : 0x808080));
 }
 
 void drawBottomBar(draw::Graphics& graphics, const screen::PageContext& context)
@@ -177,8 +180,8 @@ void drawBottomBar(draw::Graphics& graphics, const screen::PageContext& context)
     drawReaction(graphics, context, heartPicture, static_cast<float>(draw::truncatePixel(width * 0.21875f)),
                  form.text(kHeartCount), heart);
     drawReaction(graphics, context, brokenPicture,
-                 static_cast<float>(
-                     draw::truncatePixel(width - width * 0.29375f - static_cast<float>(brokenPicture.width()))),
+                 static_cast<float>(draw::truncatePixel(width - width * 0.29375f -
+                                                        static_cast<float>(brokenPicture.width()))),
                  form.text(kBrokenHeartCount), broken);
 }
 
@@ -218,7 +221,8 @@ int renderReactionsDetailPage(draw::Graphics& graphics, const screen::PageContex
     const float fw = static_cast<float>(width);
     if (n > 0) {
         if (height - 92 - j > 0)
-            draw::fillRect(graphics, box(0, static_cast<float>(j + 1), fw, static_cast<float>(height - 93 - j)),
+            draw::fillRect(graphics,
+                           box(0, static_cast<float>(j + 1), fw, static_cast<float>(height - 93 - j)),
                            rgb(0xF8F9FA));
         drawCentredOn(graphics, context.pictures.picture(kPrompt), fw / 2,
                       static_cast<float>(j + 43 - context.scroll));
