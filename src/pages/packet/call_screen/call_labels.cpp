@@ -8,10 +8,10 @@ namespace kelvora::pages {
 const CallLabels& callLabels(int index)
 {
     static const std::array<CallLabels, 3> kLabels{{
-        {QStringLiteral("滑动来接听"), QStringLiteral("拒绝"), QStringLiteral("提醒我"), QStringLiteral("接听"),
-         QStringLiteral("信息")},
-        {QStringLiteral("掃一下即可接聽"), QStringLiteral("拒絕"), QStringLiteral("提醒"), QStringLiteral("接聽"),
-         QStringLiteral("訊息")},
+        {QStringLiteral("滑动来接听"), QStringLiteral("拒绝"), QStringLiteral("提醒我"),
+         QStringLiteral("接听"), QStringLiteral("信息")},
+        {QStringLiteral("掃一下即可接聽"), QStringLiteral("拒絕"), QStringLiteral("提醒"),
+         QStringLiteral("接聽"), QStringLiteral("訊息")},
         {QStringLiteral("slide to answer"), QStringLiteral("Decline"), QStringLiteral("Remind Me"),
          QStringLiteral("Answer"), QStringLiteral("Message")},
     }};

@@ -26,8 +26,8 @@ inline const QStringList kModeButtons{kLockMode, kUnlockedMode};
 inline const QStringList kWallpaperModeButtons{kSharpWallpaper, kBlurredWallpaper};
 
 inline const QStringList kTabControls{
-    kCallerName,       kSecondLine,     kSlideText,        kLanguage,      kLockMode,     kUnlockedMode,
-    kWallpaperGroup,   kDefaultWallpaper, kSharpWallpaper, kBlurredWallpaper, kPickWallpaper, kWallpaperPath,
+    kCallerName,     kSecondLine,       kSlideText,      kLanguage,         kLockMode,      kUnlockedMode,
+    kWallpaperGroup, kDefaultWallpaper, kSharpWallpaper, kBlurredWallpaper, kPickWallpaper, kWallpaperPath,
 };
 
 } // namespace kelvora::pages::call_screen

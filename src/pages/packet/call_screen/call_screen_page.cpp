@@ -40,8 +40,12 @@ const QString kMessageGlyph = QStringLiteral("22\\message.png");
 // the button's sides rather than wrapping out of its box.
 BoxText centred(qreal size)
 {
-    return {size, rgb(0xFFFFFF), StringAlignment::Center, StringAlignment::Center,
-            draw::kFormatNoWrap | draw::kFormatNoClip, draw::StringTrimming::None};
+    return {size,
+            rgb(0xFFFFFF),
+            StringAlignment::Center,
+            StringAlignment::Center,
+            draw::kFormatNoWrap | draw::kFormatNoClip,
+            draw::StringTrimming::None};
 }
 
 draw::Argb overlayColour(const core::Form& form)
@@ -53,10 +57,11 @@ draw::Argb overlayColour(const core::Form& form)
 // frosted glass.
 QBrush frostedBrush(const QImage& wallpaper, const RectF& bar)
 {
-    const QImage area = draw::cloneImageArea(
-        wallpaper, {bar.x, bar.y, bar.width + kFrostMargin, bar.height + kFrostMargin});
+    const QImage area =
+        draw::cloneImageArea(wallpaper, {bar.x, bar.y, bar.width + kFrostMargin, bar.height + kFrostMargin});
     const QImage small = draw::scaleImage(area, kFrostShrink);
-    QImage frosted = draw::createCanvasBitmap(draw::truncatePixel(bar.width), draw::truncatePixel(bar.height));
+    QImage frosted =
+        draw::createCanvasBitmap(draw::truncatePixel(bar.width), draw::truncatePixel(bar.height));
     if (frosted.isNull())
         return QBrush(Qt::NoBrush);
     {
@@ -65,7 +70,8 @@ QBrush frostedBrush(const QImage& wallpaper, const RectF& bar)
         graphics.setInterpolationMode(draw::InterpolationMode::HighQualityBilinear);
         graphics.setPixelOffsetMode(draw::PixelOffsetMode::None);
         draw::drawImageRect(graphics, small, {0, 0, bar.width + kFrostMargin, bar.height + kFrostMargin});
-        graphics.fillRect(QRectF(0, 0, frosted.width(), frosted.height()), QBrush(draw::toQColor(rgb(0xFFFFFF, 50))));
+        graphics.fillRect(QRectF(0, 0, frosted.width(), frosted.height()),
+                          QBrush(draw::toQColor(rgb(0xFFFFFF, 50))));
     }
     QBrush brush(frosted);
     brush.setTransform(QTransform::fromTranslate(bar.x, bar.y));
@@ -127,7 +133,8 @@ void drawCircleButton(draw::Graphics& graphics, const screen::PageContext& conte
     path.addEllipse(circle.toQt());
     graphics.fillPath(path, draw::createSolidBrush(rgb(colour)));
     draw::drawImageAt(graphics, context.pictures.picture(glyph), circle, true);
-    drawBoxText(graphics, context.fonts, label, draw::makeRect(x, y + 153, kCallButtonSide, 35), centred(kLabelSize));
+    drawBoxText(graphics, context.fonts, label, draw::makeRect(x, y + 153, kCallButtonSide, 35),
+                centred(kLabelSize));
 }
 
 // A small button above the row: its label, and its glyph above the label.
@@ -158,7 +165,8 @@ int renderCallScreenPage(draw::Graphics& graphics, const screen::PageContext& co
     if (locked)
         drawLockScreen(graphics, context, layout);
     if (unlocked)
-        draw::fillRect(graphics, {-1, -1, static_cast<float>(page.width() + 2), static_cast<float>(page.height() + 2)},
+        draw::fillRect(graphics,
+                       {-1, -1, static_cast<float>(page.width() + 2), static_cast<float>(page.height() + 2)},
                        overlayColour(form));
 
     if (unlocked) {
