@@ -23,7 +23,8 @@ BadgeRecordsTab::BadgeRecordsTab(const Session& session, FormBinder& binder, QWi
     pages::Choosers* choosers = &session.choosers;
     onComposingButton(kAddButton, [=] { pages::addBadgeRecord(*workspace, *prompter); });
     onComposingButton(kDeleteButton, [=] { pages::deleteBadgeRecord(*workspace, *prompter); });
-    onComposingButton(kImportAvatar, [=] { pages::importBadgeRecordsAvatar(*workspace, *choosers, *prompter); });
+    onComposingButton(kImportAvatar,
+                      [=] { pages::importBadgeRecordsAvatar(*workspace, *choosers, *prompter); });
     onComposingButton(kRandomAvatar, [=] { pages::randomBadgeRecordsAvatar(*workspace); });
 }
 

@@ -37,7 +37,8 @@ void ReactionsDetailTab::connectHandlers()
     onComposingButton(kImportSenderAvatar,
                       [=] { pages::importReactionSenderAvatar(*workspace, *choosers, *prompter); });
     onComposingButton(kRandomSenderAvatar, [=] { pages::randomReactionSenderAvatar(*workspace); });
-    onComposingButton(kImportNewAvatar, [=] { pages::importReactionShareAvatar(*workspace, *choosers, *prompter); });
+    onComposingButton(kImportNewAvatar,
+                      [=] { pages::importReactionShareAvatar(*workspace, *choosers, *prompter); });
     onComposingButton(kRandomNewAvatar, [=] { pages::randomReactionShareAvatar(*workspace); });
 
     // A new share has one reaction or none: choosing one takes the other back.
