@@ -55,7 +55,8 @@ TEST_F(BadgeRecordsPageTest, EmptyListShowsItsPictureBelowTheTabsAtEveryDevice)
         const int triangleLeft = static_cast<int>(std::lround((width / 2) / 2.0 - 16));
         EXPECT_EQ(boundsOf(layer, kTriangle), QRect(triangleLeft, q - 16, 32, 16)) << width;
         // The fixed bar's prompt, centred in the bottom 78 pixels.
-        EXPECT_EQ(boundsOf(layer, kPrompt), QRect(width / 2 - 160, layer.height() - 78 + 19, 320, 40)) << width;
+        EXPECT_EQ(boundsOf(layer, kPrompt), QRect(width / 2 - 160, layer.height() - 78 + 19, 320, 40))
+            << width;
     }
 }
 
@@ -79,7 +80,8 @@ TEST_F(BadgeRecordsPageTest, SentTabSwapsTheColoursMovesTheTriangleAndMarksEvery
         const QRgb other = qRgb(0xC4, 0x38, 0x46);
         EXPECT_TRUE(looksLike(layer, 10, 345 + 5, tab == 0 ? chosen : other)) << tab;
         EXPECT_TRUE(looksLike(layer, 740, 345 + 5, tab == 1 ? chosen : other)) << tab;
-        EXPECT_EQ(boundsOf(layer, kTriangle).left(), (tab == 0 ? 0 : 375) + 172) << tab; // 187.5 - 16, rounded
+        EXPECT_EQ(boundsOf(layer, kTriangle).left(), (tab == 0 ? 0 : 375) + 172)
+            << tab; // 187.5 - 16, rounded
         for (const int row : {0, 1})
             EXPECT_EQ(claimedInk(layer, row) > 0, tab == 1) << "tab " << tab << " row " << row;
     }
@@ -88,7 +90,8 @@ TEST_F(BadgeRecordsPageTest, SentTabSwapsTheColoursMovesTheTriangleAndMarksEvery
 TEST_F(BadgeRecordsPageTest, EachTypeShowsItsBadgeAfterTheNameAndPlainRecordsNone)
 {
     lists().records = {record(QStringLiteral("零"), kBadgeNone), record(QStringLiteral("令"), kBadgeCommand),
-                       record(QStringLiteral("拼"), kBadgeGroup), record(QStringLiteral("拼中"), kBadgeGrouping)};
+                       record(QStringLiteral("拼"), kBadgeGroup),
+                       record(QStringLiteral("拼中"), kBadgeGrouping)};
     const QImage layer = world.render(kBadgeRecordsPage);
     const int q = 345 + 144;
     const QRgb badges[] = {0, kCommandBadge, kGroupBadge, kGroupingBadge};
@@ -143,8 +146,7 @@ TEST_F(BadgeRecordsEditorTest, AddBuildsTheTypeFromTheCheckedButtonAndRefusesEmp
     ASSERT_EQ(records.size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(records[static_cast<size_t>(i)].type, types[i].second);
-    EXPECT_EQ(form.items(kRecordList).at(2),
-              QStringLiteral("Kelvora\t2016-07-06 12:00:00\t2\t100.00"));
+    EXPECT_EQ(form.items(kRecordList).at(2), QStringLiteral("Kelvora\t2016-07-06 12:00:00\t2\t100.00"));
     EXPECT_EQ(form.selectedIndex(kRecordList), 3);
     EXPECT_TRUE(prompter.messages.empty());
 
@@ -199,7 +201,8 @@ TEST(BadgeRecordsScene, RecordsComeBackAndBadTypesAreNamed)
     BadgeRecordLists untouched = written;
     const auto error = kBadgeRecordData.read(json, untouched, QStringLiteral("lists"));
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->startsWith(QStringLiteral("lists.badgedPacketRecords[1].type"))) << error->toStdString();
+    EXPECT_TRUE(error->startsWith(QStringLiteral("lists.badgedPacketRecords[1].type")))
+        << error->toStdString();
     EXPECT_EQ(untouched, written);
 }
 

@@ -26,10 +26,7 @@ constexpr QRgb kWall = 0xFF3080C0;
 class CallScreenPageTest : public testing::Test {
 protected:
     void SetUp() override { declareCallScreenEditor(world.form); }
-    void unlock()
-    {
-        world.form.checkRadio(kUnlockedMode, kModeButtons);
-    }
+    void unlock() { world.form.checkRadio(kUnlockedMode, kModeButtons); }
     PacketWorld world;
 };
 
@@ -104,7 +101,8 @@ TEST_F(CallScreenPageTest, SlideTextIsCutOutOfTheBarAndTheOverlayFollowsTheWallp
     const QImage unlocked = world.render(kCallScreenPage, DeviceModel::IPhone6);
     EXPECT_EQ(qGray(unlocked.pixel(640, barMiddle)), dark) << "no bar: darkened all over";
     world.form.checkRadio(kSharpWallpaper, kWallpaperModeButtons);
-    EXPECT_GT(qGray(world.render(kCallScreenPage, DeviceModel::IPhone6).pixel(30, barMiddle)), qGray(kWall) - 8);
+    EXPECT_GT(qGray(world.render(kCallScreenPage, DeviceModel::IPhone6).pixel(30, barMiddle)),
+              qGray(kWall) - 8);
 }
 
 class CallScreenEditorTest : public testing::Test {

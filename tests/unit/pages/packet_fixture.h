@@ -81,7 +81,8 @@ inline QByteArray packetArchive(bool withAvatars = false)
         writer.add(name, pngOf(picture));
     if (withAvatars) {
         for (int n = 1; n <= 99; ++n)
-            writer.add(QStringLiteral("头像\\face (%1).jpg").arg(n), pngOf(solid(40, 40, qRgb(2 * n, 90, 200))));
+            writer.add(QStringLiteral("头像\\face (%1).jpg").arg(n),
+                       pngOf(solid(40, 40, qRgb(2 * n, 90, 200))));
     }
     return writer.toBytes();
 }
@@ -94,9 +95,18 @@ public:
     screen::PageContext context(const screen::PageModule& module,
                                 screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
     {
-        const screen::LayerSizes layers = screen::layerSizes(module.barsHeight, module.inputBar.height, device);
-        screen::PageContext context{module.pageType, &module, device,   layers, form,
-                                    data,            statusBar, archive_, cache_, draw::test::carriedFonts(),
+        const screen::LayerSizes layers =
+            screen::layerSizes(module.barsHeight, module.inputBar.height, device);
+        screen::PageContext context{module.pageType,
+                                    &module,
+                                    device,
+                                    layers,
+                                    form,
+                                    data,
+                                    statusBar,
+                                    archive_,
+                                    cache_,
+                                    draw::test::carriedFonts(),
                                     random};
         context.scroll = scroll;
         context.wallpaper = wallpaper.isNull() ? nullptr : &wallpaper;
@@ -139,7 +149,7 @@ inline std::unique_ptr<screen::Workspace> makePacketWorkspace()
     return workspace;
 }
 
-inline const std::vector<screen::DeviceModel> kAllDevices{screen::DeviceModel::IPhone4, screen::DeviceModel::IPhone5,
-                                                          screen::DeviceModel::IPhone6};
+inline const std::vector<screen::DeviceModel> kAllDevices{
+    screen::DeviceModel::IPhone4, screen::DeviceModel::IPhone5, screen::DeviceModel::IPhone6};
 
 } // namespace kelvora::pages::test

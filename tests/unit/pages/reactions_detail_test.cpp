@@ -21,8 +21,8 @@ using screen::DeviceModel;
 
 ReactionClaim claim(int flags)
 {
-    return {pngOf(solid(20, 20, qRgb(90, 90, 200))), QStringLiteral("名字"), QStringLiteral("12:00:00"), flags,
-            QStringLiteral("1.5")};
+    return {pngOf(solid(20, 20, qRgb(90, 90, 200))), QStringLiteral("名字"), QStringLiteral("12:00:00"),
+            flags, QStringLiteral("1.5")};
 }
 
 class ReactionsDetailPageTest : public testing::Test {
@@ -40,7 +40,8 @@ TEST_F(ReactionsDetailPageTest, HeaderTriangleAndWaitingPictureAtEveryDevice)
         const int width = layer.width();
         const int header = width == 750 ? 286 : 263;
         EXPECT_EQ(boundsOf(layer, kTriangle), QRect(width == 750 ? 74 : 69, header - 20, 40, 20)) << width;
-        EXPECT_TRUE(looksLike(layer, width - 1, header - 1, qRgb(0xD1, 0x3D, 0x4B))) << "no seam at the corner";
+        EXPECT_TRUE(looksLike(layer, width - 1, header - 1, qRgb(0xD1, 0x3D, 0x4B)))
+            << "no seam at the corner";
         EXPECT_TRUE(looksLike(layer, width - 1, header + 10, qRgb(0xF8, 0xF9, 0xFA))) << "the band";
         // Centred 166 below the band's separator line (the band is 74 high).
         const QRect waiting = boundsOf(layer, kWaiting);
