@@ -38,9 +38,7 @@ void drawTitleBar(draw::Graphics& graphics, const PageContext& context, const QI
     case TitleBarPlacement::CallWallpaper: {
         draw::drawImageRect(graphics, title, context.form.checked(kLockModeName) ? overflowing : layer);
         const int shade = context.form.checked(kSystemWallpaperName) ? 180 : 15;
-        // Past the layer's last column and row, which a plain fill leaves undarkened: a light
-        // seam at the screen's edge and above the page.
-        draw::fillRect(graphics, {0, 0, width + 1, height + 1}, draw::makeArgb(0x000000, shade));
+        draw::fillRect(graphics, layer, draw::makeArgb(0x000000, shade));
         return;
     }
     }
