@@ -269,20 +269,15 @@ std::vector<RectF> TextLayout::rangeRects(int first, int length) const
     return rects;
 }
 
-void TextLayout::paint(Graphics& graphics, const QColor& colour) const
+std::vector<TextLayout::GlyphRun> TextLayout::glyphRuns() const
 {
-    if (!valid_ || lines_.empty())
-        return;
-    struct Run {
-        const resources::FontFace* face;
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-    };
-    std::vector<Run> runs;
+    std::vector<GlyphRun> runs;
+    if (!valid_)
+        return runs;
     auto add = [&](const resources::FontFace* face, quint32 glyph, QPointF at) {
-        auto run = std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.face == face; });
+        auto run = std::find_if(runs.begin(), runs.end(), [&](const GlyphRun& r) { return r.face == face; });
         if (run == runs.end())
-            run = runs.insert(runs.end(), Run{face, {}, {}});
+            run = runs.insert(runs.end(), GlyphRun{face, {}, {}});
         run->glyphs.append(glyph);
         run->positions.append(at);
     };
@@ -300,6 +295,25 @@ void TextLayout::paint(Graphics& graphics, const QColor& colour) const
                 add(p.face, p.glyph, QPointF(line.left + line.edges.back(), baseline));
         }
     }
+    return runs;
+}
+
+QPainterPath TextLayout::outline() const
+{
+    QPainterPath path;
+    for (const GlyphRun& run : glyphRuns()) {
+        const QRawFont raw = run.face->rawFont(font_.emSize);
+        for (qsizetype i = 0; i < run.glyphs.size(); ++i)
+            path.addPath(raw.pathForGlyph(run.glyphs[i]).translated(run.positions[i]));
+    }
+    return path;
+}
+
+void TextLayout::paint(Graphics& graphics, const QColor& colour) const
+{
+    if (!valid_ || lines_.empty())
+        return;
+    const std::vector<GlyphRun> runs = glyphRuns();
 
     Graphics::SaveGuard guard(graphics);
     if (format_.clips() && (layout_.width > 0 || layout_.height > 0)) {
@@ -308,7 +322,7 @@ void TextLayout::paint(Graphics& graphics, const QColor& colour) const
                                 layout_.width > 0 ? layout_.width : 2 * kFar,
                                 layout_.height > 0 ? layout_.height : 2 * kFar});
     }
-    for (const Run& run : runs) {
+    for (const GlyphRun& run : runs) {
         QGlyphRun glyphRun;
         glyphRun.setRawFont(run.face->rawFont(font_.emSize));
         glyphRun.setGlyphIndexes(run.glyphs);

@@ -25,6 +25,9 @@
 #include "draw/string_format.h"
 
 #include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -63,6 +66,9 @@ public:
 
     // Draws the laid-out text in one colour.
     void paint(Graphics& graphics, const QColor& colour) const;
+    // The glyphs' outlines where paint() would draw them (not clipped to the layout), for
+    // text cut out of a shape.
+    QPainterPath outline() const;
 
 private:
     struct Placed {
@@ -70,6 +76,13 @@ private:
         quint32 glyph = 0;
         qreal advance = 0;
     };
+    struct GlyphRun {
+        const resources::FontFace* face = nullptr;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    // The placed glyphs grouped by face, at their baseline positions.
+    std::vector<GlyphRun> glyphRuns() const;
     Placed place(char32_t character) const;
     void layOutParagraph(int from, int to, const std::vector<Placed>& placed);
     void trimLine(LaidOutLine& line, const std::vector<Placed>& placed, qreal available) const;

@@ -138,6 +138,9 @@ void applyDeviceModel(Workspace& workspace)
         workspace.designSize = designSize(workspace.device);
     }
     resizeLayers(workspace, known);
+    // The wallpaper's pieces were cut for the old sizes.
+    if (workspace.module() && workspace.module()->usesWallpaper())
+        refitWallpaper(workspace);
     workspace.form.setValue(kScrollBarName, 0);
 }
 

@@ -39,6 +39,9 @@ struct PageContext {
     // The workspace's caches; null in contexts made without a workspace, where renderers
     // use caches of their own for the one compose.
     RenderCaches* caches = nullptr;
+    // The page layer's piece of the prepared wallpaper (the incoming-call screen); null when
+    // none was prepared.
+    const QImage* wallpaper = nullptr;
 
     QSize screen() const { return designSize(device); }
 };

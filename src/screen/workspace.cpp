@@ -73,6 +73,7 @@ PageContext Workspace::context()
         .emoji = &pageArchive_->emoji,
         .scroll = form.value(kScrollBarName),
         .caches = caches_.get(),
+        .wallpaper = &wallpaper.page,
     };
 }
 
@@ -103,6 +104,13 @@ void prepareWallpaper(Workspace& workspace, const QImage& picture)
                                                                   : draw::WallpaperMode::Blurred;
     workspace.wallpaper = draw::prepareWallpaper(picture, mode, workspace.designSize,
                                                  workspace.layerSizes.bars, workspace.layerSizes.page);
+    workspace.wallpaperPicture = picture;
+}
+
+void refitWallpaper(Workspace& workspace)
+{
+    const QImage picture = workspace.wallpaperPicture;
+    prepareWallpaper(workspace, picture);
 }
 
 std::shared_ptr<const PageArchive> loadInstalledPageArchive(const QString& dataDirectory, QString* error)

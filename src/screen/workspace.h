@@ -107,6 +107,7 @@ public:
     Layers exportLayers;
     QImage exportPicture;
     draw::WallpaperPieces wallpaper; // the incoming-call screen's background pieces
+    QImage wallpaperPicture;         // the picture they were cut from, cut again for a new size
 
     core::Form form;            // the main editor's controls
     core::Form statusBarWindow; // the status-bar settings window's controls: its names
@@ -134,8 +135,10 @@ private:
 void resizeLayers(Workspace& workspace, bool barsKnown = true);
 
 // Cuts `picture` into the incoming-call screen's two background pieces for the current
-// sizes, sharp when "单选框14" is checked and blurred otherwise.
+// sizes, sharp when "单选框14" is checked and blurred otherwise, and keeps the picture.
 void prepareWallpaper(Workspace& workspace, const QImage& picture);
+// Cuts the kept picture again, for layers of a new size.
+void refitWallpaper(Workspace& workspace);
 
 struct WorkspaceSetup {
     QString dataDirectory; // share/kelvora: page.rdb and fonts/

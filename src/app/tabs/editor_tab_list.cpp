@@ -2,15 +2,18 @@
 #include "app/tabs/editor_tab_list.h"
 
 #include "app/tabs/alipay/alipay_tab.h"
+#include "app/tabs/badge_records/badge_records_tab.h"
 #include "app/tabs/bank_card_details/bank_card_details_tab.h"
 #include "app/tabs/bank_transfer/bank_transfer_tab.h"
 #include "app/tabs/bill_list/bill_list_tab.h"
+#include "app/tabs/call_screen/call_screen_tab.h"
 #include "app/tabs/card_wall/card_wall_tab.h"
 #include "app/tabs/card_wall/editor_only_tabs.h"
 #include "app/tabs/curved_detail/curved_detail_tab.h"
 #include "app/tabs/likes/likes_tab.h"
 #include "app/tabs/qq/qq_tab.h"
 #include "app/tabs/ranking_records/ranking_records_tab.h"
+#include "app/tabs/reactions_detail/reactions_detail_tab.h"
 #include "app/tabs/transfer/transfer_tab.h"
 #include "app/tabs/transfer_details/transfer_details_tab.h"
 #include "app/tabs/transfer_receipt/transfer_receipt_tab.h"
@@ -44,9 +47,9 @@ const EditorTabEntry kTabs[] = {
     {u"16", make<QqTab>},               // 13 (and 21)
     {u"17", make<AlipayTab>},           // 14
     {u"18", make<BankCardDetailsTab>},  // 15
-    {u"19"},                            // 16
-    {u"20"},                            // 17
-    {u"22"},                            // 18
+    {u"19", make<BadgeRecordsTab>},     // 16
+    {u"20", make<ReactionsDetailTab>},  // 17
+    {u"22", make<CallScreenTab>},       // 18
     {u"23", make<WalletTab23>},         // 19
     {u"24", make<CurvedDetailTab>},     // 20
     {u"25", make<RankingRecordsTab>},   // 21

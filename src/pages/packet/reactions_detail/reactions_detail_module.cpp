@@ -1,6 +1,10 @@
 // The QQ red-packet detail with reactions (20).
 #include "pages/packet/reactions_detail/reactions_detail_module.h"
+
 #include "pages/packet/reactions_detail/reactions_detail_controls.h"
+#include "pages/packet/reactions_detail/reactions_detail_lists.h"
+#include "pages/packet/reactions_detail/reactions_detail_page.h"
+#include "pages/packet/reactions_detail/reactions_detail_setup.h"
 #include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
@@ -11,6 +15,10 @@ const screen::PageModule kReactionsDetailPage{
     .titleBar = {.base = screen::TitleBarBase::Stored,
                  .pictureNumber = 20,
                  .draw = screen::title_bar::drawQqRedPacketYear},
+    .renderer = renderReactionsDetailPage,
+    .data = &kReactionClaimData,
+    .setUp = setUpReactionsDetailPage,
+    .clearLists = clearReactionsDetailLists,
     .listControl = &reactions_detail::kShareList,
 };
 

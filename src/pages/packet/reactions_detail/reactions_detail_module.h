@@ -1,5 +1,4 @@
 // The QQ red-packet detail with reactions (20).
-// The modules as the pipeline sees them; the pages fill them in as they are built.
 #pragma once
 
 #include "screen/page_module.h"

@@ -1,0 +1,187 @@
+// The incoming-call screen.
+#include "pages/packet/call_screen/call_screen_page.h"
+
+#include "draw/canvas_bitmaps.h"
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
+#include "draw/font.h"
+#include "draw/text_layout.h"
+#include "pages/packet/box_text.h"
+#include "pages/packet/call_screen/call_labels.h"
+#include "pages/packet/call_screen/call_layout.h"
+#include "pages/packet/call_screen/call_screen_controls.h"
+
+namespace kelvora::pages {
+
+using namespace call_screen;
+using draw::RectF;
+using packet::BoxText;
+using packet::drawBoxText;
+using packet::rgb;
+using packet::StringAlignment;
+
+namespace {
+
+// The frosted bar's copy of the wallpaper reaches this far past the bar, so its blur has
+// wallpaper on every side.
+constexpr float kFrostMargin = 50;
+constexpr float kFrostShrink = 0.02f;
+constexpr int kLabelSize = 30;
+// The slide text is cut out of the bar in the page's own text family.
+constexpr int kTextSlot = 1;
+
+const QString kKnobGlyph = QStringLiteral("22\\Answer_Copy.png");
+const QString kDeclineGlyph = QStringLiteral("22\\Decline.png");
+const QString kAnswerGlyph = QStringLiteral("22\\Answer.png");
+const QString kRemindGlyph = QStringLiteral("22\\Remind.png");
+const QString kMessageGlyph = QStringLiteral("22\\message.png");
+
+// White, centred on one line: a label wider than its button ("Remind Me") spills evenly past
+// the button's sides rather than wrapping out of its box.
+BoxText centred(qreal size)
+{
+    return {size,
+            rgb(0xFFFFFF),
+            StringAlignment::Center,
+            StringAlignment::Center,
+            draw::kFormatNoWrap | draw::kFormatNoClip,
+            draw::StringTrimming::None};
+}
+
+draw::Argb overlayColour(const core::Form& form)
+{
+    return rgb(0x000000, form.checked(kBlurredWallpaper) ? 180 : 15);
+}
+
+// The wallpaper under the bar shrunk to a few pixels and stretched back, lightened: the bar's
+// frosted glass.
+QBrush frostedBrush(const QImage& wallpaper, const RectF& bar)
+{
+    const QImage area =
+        draw::cloneImageArea(wallpaper, {bar.x, bar.y, bar.width + kFrostMargin, bar.height + kFrostMargin});
+    const QImage small = draw::scaleImage(area, kFrostShrink);
+    QImage frosted =
+        draw::createCanvasBitmap(draw::truncatePixel(bar.width), draw::truncatePixel(bar.height));
+    if (frosted.isNull())
+        return QBrush(Qt::NoBrush);
+    {
+        draw::Graphics graphics(frosted);
+        graphics.setCompositingQuality(draw::CompositingQuality::GammaCorrected);
+        graphics.setInterpolationMode(draw::InterpolationMode::HighQualityBilinear);
+        graphics.setPixelOffsetMode(draw::PixelOffsetMode::None);
+        draw::drawImageRect(graphics, small, {0, 0, bar.width + kFrostMargin, bar.height + kFrostMargin});
+        graphics.fillRect(QRectF(0, 0, frosted.width(), frosted.height()),
+                          QBrush(draw::toQColor(rgb(0xFFFFFF, 50))));
+    }
+    QBrush brush(frosted);
+    brush.setTransform(QTransform::fromTranslate(bar.x, bar.y));
+    return brush;
+}
+
+// The slide text's outlines centred in `box` on one line, at 40 px or, when it is wider than
+// the box (the 640-px screens leave 302 px), as much smaller as it needs.
+QPainterPath slideTextOutline(const screen::PageContext& context, const QString& text, const RectF& box)
+{
+    constexpr qreal kSlideSize = 40;
+    draw::StringFormat format;
+    format.flags = draw::kFormatNoWrap;
+    format.alignment = StringAlignment::Center;
+    format.lineAlignment = StringAlignment::Center;
+    const float width = packet::measureLineWidth(context.fonts, text, kSlideSize);
+    const qreal size = width > box.width ? kSlideSize * box.width / width : kSlideSize;
+    return draw::TextLayout(text, draw::makeFont(context.fonts, kTextSlot, size), format, box).outline();
+}
+
+void drawLockScreen(draw::Graphics& graphics, const screen::PageContext& context, const CallLayout& layout)
+{
+    const core::Form& form = context.form;
+    const float width = static_cast<float>(context.layers.page.width());
+    const float height = static_cast<float>(context.layers.page.height());
+    const QPainterPath bar = draw::createRoundRectPath(layout.bar, kCallBarHeight);
+    const QPainterPath glyphs = slideTextOutline(context, form.text(kSlideText), layout.textBox);
+
+    // The screen darkened around the bar, and the glyphs inside it.
+    QPainterPath shade;
+    shade.setFillRule(Qt::OddEvenFill);
+    // A pixel past the layer on every side: the overlay covers the last row and column too.
+    shade.addRect(QRectF(-1, -1, width + 2, height + 2));
+    shade.addPath(bar);
+    shade.addPath(glyphs);
+    graphics.fillPath(shade, draw::createSolidBrush(overlayColour(form)));
+
+    // The bar with the glyphs left as holes.
+    QPainterPath glass = bar;
+    glass.setFillRule(Qt::OddEvenFill);
+    glass.addPath(glyphs);
+    if (form.checked(kBlurredWallpaper))
+        graphics.fillPath(glass, draw::createSolidBrush(rgb(0xF5F5F5, 50)));
+    else if (context.wallpaper)
+        graphics.fillPathAsPicture(glass, frostedBrush(*context.wallpaper, layout.bar));
+
+    QPainterPath knob;
+    knob.addEllipse(layout.knob.toQt());
+    graphics.fillPath(knob, draw::createSolidBrush(rgb(0xFFFFFF)));
+    draw::drawImageAt(graphics, context.pictures.picture(kKnobGlyph), layout.knob, true);
+}
+
+// A round button of `colour` with its glyph and, below it, its label.
+void drawCircleButton(draw::Graphics& graphics, const screen::PageContext& context, int x, int y,
+                      std::uint32_t colour, const QString& glyph, const QString& label)
+{
+    const RectF circle = draw::makeRect(x, y, kCallButtonSide, kCallButtonSide);
+    QPainterPath path;
+    path.addEllipse(circle.toQt());
+    graphics.fillPath(path, draw::createSolidBrush(rgb(colour)));
+    draw::drawImageAt(graphics, context.pictures.picture(glyph), circle, true);
+    drawBoxText(graphics, context.fonts, label, draw::makeRect(x, y + 153, kCallButtonSide, 35),
+                centred(kLabelSize));
+}
+
+// A small button above the row: its label, and its glyph above the label.
+void drawSmallButton(draw::Graphics& graphics, const screen::PageContext& context, int x, int buttonTop,
+                     const QString& glyph, const QString& label)
+{
+    drawBoxText(graphics, context.fonts, label, draw::makeRect(x, buttonTop - 105, kCallButtonSide, 35),
+                centred(kLabelSize));
+    const QImage picture = context.pictures.picture(glyph);
+    const float middle = static_cast<float>(buttonTop - 120 - picture.height());
+    draw::drawImageAt(graphics, picture, {static_cast<float>(x), middle, kCallButtonSide, 0}, true);
+}
+
+} // namespace
+
+int renderCallScreenPage(draw::Graphics& graphics, const screen::PageContext& context)
+{
+    const core::Form& form = context.form;
+    const QSize page = context.layers.page;
+    const CallLayout layout = callLayout(page, context.device);
+    const CallLabels& labels = callLabels(form.selectedIndex(kLanguage));
+    const bool locked = form.checked(kLockMode);
+    const bool unlocked = form.checked(kUnlockedMode);
+
+    if (context.wallpaper)
+        draw::drawImageAt(graphics, *context.wallpaper, {0, 0, 0, 0}, false);
+    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+    if (locked)
+        drawLockScreen(graphics, context, layout);
+    if (unlocked)
+        draw::fillRect(graphics,
+                       {-1, -1, static_cast<float>(page.width() + 2), static_cast<float>(page.height() + 2)},
+                       overlayColour(form));
+
+    if (unlocked) {
+        drawCircleButton(graphics, context, layout.leftColumn, layout.buttonTop, 0xFF3B30, kDeclineGlyph,
+                         labels.decline);
+        drawCircleButton(graphics, context, layout.rightColumn, layout.buttonTop, 0x4CD964, kAnswerGlyph,
+                         labels.answer);
+    }
+    drawSmallButton(graphics, context, layout.leftColumn, layout.buttonTop, kRemindGlyph, labels.remind);
+    drawSmallButton(graphics, context, layout.rightColumn, layout.buttonTop, kMessageGlyph, labels.message);
+
+    const float width = static_cast<float>(page.width());
+    drawBoxText(graphics, context.fonts, form.text(kCallerName), {0, 38, width, 85}, centred(74));
+    drawBoxText(graphics, context.fonts, form.text(kSecondLine), {0, 160, width, 85}, centred(33));
+    return 0;
+}
+
+} // namespace kelvora::pages
