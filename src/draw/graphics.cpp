@@ -211,4 +211,15 @@ void Graphics::drawGlyphRun(const QPointF& origin, const QGlyphRun& run, const Q
     painter_.drawGlyphRun(origin, run);
 }
 
+void Graphics::fillTextOutline(const QPainterPath& outline, const QColor& colour)
+{
+    if (!active() || outline.isEmpty())
+        return;
+    applyClip();
+    painter_.setTransform(state_.world);
+    painter_.setRenderHint(QPainter::Antialiasing, antialiasText());
+    painter_.setOpacity(1.0);
+    painter_.fillPath(outline, colour);
+}
+
 } // namespace kelvora::draw

@@ -137,6 +137,8 @@ public:
 
     // Glyphs at their positions in world coordinates, in one colour.
     void drawGlyphRun(const QPointF& origin, const QGlyphRun& run, const QColor& colour);
+    // Text given as its glyph outlines, filled with the text's anti-aliasing.
+    void fillTextOutline(const QPainterPath& outline, const QColor& colour);
 
     // Saves the whole state and restores it when the guard goes out of scope.
     class SaveGuard;

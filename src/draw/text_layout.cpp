@@ -1,6 +1,8 @@
 // TextLayout: line breaking, alignment and glyph placement for measuring and drawing.
 #include "draw/text_layout.h"
 
+#include <cmath>
+
 #include "draw/graphics.h"
 
 #include <QGlyphRun>
@@ -302,7 +304,7 @@ QPainterPath TextLayout::outline() const
 {
     QPainterPath path;
     for (const GlyphRun& run : glyphRuns()) {
-        const QRawFont raw = run.face->rawFont(font_.emSize);
+        const QRawFont raw = run.face->outlineFont(font_.emSize);
         for (qsizetype i = 0; i < run.glyphs.size(); ++i)
             path.addPath(raw.pathForGlyph(run.glyphs[i]).translated(run.positions[i]));
     }
@@ -321,6 +323,15 @@ void TextLayout::paint(Graphics& graphics, const QColor& colour) const
         graphics.intersectClip({layout_.width > 0 ? layout_.x : -kFar, layout_.height > 0 ? layout_.y : -kFar,
                                 layout_.width > 0 ? layout_.width : 2 * kFar,
                                 layout_.height > 0 ? layout_.height : 2 * kFar});
+    }
+    // Qt fills glyphs this large as outlines read through the face it shares between sizes,
+    // and those change with what the face loaded before; fill them from outlines of our own.
+    constexpr qreal kLargestCachedGlyph = 64;
+    const QTransform& world = graphics.transform();
+    if (font_.emSize * font_.emSize * std::abs(world.determinant()) >=
+        kLargestCachedGlyph * kLargestCachedGlyph) {
+        graphics.fillTextOutline(outline(), colour);
+        return;
     }
     for (const GlyphRun& run : runs) {
         QGlyphRun glyphRun;

@@ -27,6 +27,7 @@ std::shared_ptr<FontFace> FontFace::fromBytes(const QByteArray& bytes, std::shar
         return nullptr;
     std::shared_ptr<FontFace> face(new FontFace);
     face->keepAlive_ = std::move(keepAlive);
+    face->bytes_ = bytes;
     if (!face->initialise(raw))
         return nullptr;
     return face;
@@ -71,6 +72,13 @@ QRawFont FontFace::rawFont(qreal pixelSize) const
     sized.setPixelSize(pixelSize);
     sizes_.insert(key, sized);
     return sized;
+}
+
+QRawFont FontFace::outlineFont(qreal pixelSize) const
+{
+    if (bytes_.isEmpty())
+        return rawFont(pixelSize);
+    return QRawFont(bytes_, pixelSize, QFont::PreferNoHinting);
 }
 
 FontFace::Glyph FontFace::glyph(char32_t character) const

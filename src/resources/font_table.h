@@ -40,6 +40,11 @@ public:
     // The face at a pixel size (the em size in layer pixels, fractions kept), unhinted so the
     // same text gives the same pixels on every machine.
     QRawFont rawFont(qreal pixelSize) const;
+    // The face at a pixel size on a face of its own, for glyph outlines: outlines read through
+    // a shared face depend on what was loaded from it before, so a text filled as a path
+    // would come out a few levels apart on its edges from one draw to the next. Faces of
+    // installed families have no bytes and fall back to rawFont().
+    QRawFont outlineFont(qreal pixelSize) const;
 
     struct Glyph {
         quint32 index = 0;   // 0: the face has no glyph for the character
@@ -60,6 +65,7 @@ private:
     bool initialise(const QRawFont& reference);
 
     std::shared_ptr<void> keepAlive_; // declared first: outlives the raw fonts below
+    QByteArray bytes_;                // the font file, for outlineFont()
     QRawFont reference_;              // at kReferenceSize pixels
     QString family_;
     quint64 serial_ = 0;

@@ -1,10 +1,8 @@
 // kelvora-cli render with several scenes and --out-dir: each picture the same bytes as the
 // scene rendered alone, a faulty scene failing alone, and the refusals made before rendering.
 #include "cli_fixture.h"
-#include "support/image_compare.h"
 
 #include <QDir>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -70,14 +68,7 @@ TEST_F(BatchRender, EachPictureIsTheSceneRenderedAloneAndAFaultyOneFailsAlone)
         ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
         const QByteArray expected = read(name + QStringLiteral(".png"));
         ASSERT_FALSE(expected.isEmpty());
-        const QByteArray batched = read(QStringLiteral("out/%1.png").arg(name));
-        // The call screen's large texts, filled as outlines, come out a few levels apart on
-        // their anti-aliased edges once the process has drawn the page before (an open fault).
-        if (name.startsWith(QLatin1String("p22")))
-            EXPECT_TRUE(kelvora::test::picturesMatch(QImage::fromData(batched), QImage::fromData(expected),
-                                                     QStringLiteral("batch_") + name, {.channel = 16}));
-        else
-            EXPECT_TRUE(batched == expected) << name.toStdString();
+        EXPECT_TRUE(read(QStringLiteral("out/%1.png").arg(name)) == expected) << name.toStdString();
     }
 }
 

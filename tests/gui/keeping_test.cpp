@@ -4,7 +4,6 @@
 #include "gui_fixture.h"
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_lists.h"
-#include "support/image_compare.h"
 
 #include "app/file_menu.h"
 #include "app/main_form.h"
@@ -201,15 +200,9 @@ TEST_F(KeepingTest, EveryPageIsSavedAndOpenedAgainAsKelvoraCliDrawsIt)
         ASSERT_TRUE(keeper().openScene(path)) << page;
         const QString drawn = file(QStringLiteral("page%1.png").arg(page));
         runCli({QStringLiteral("render"), QStringLiteral("--scene"), path, QStringLiteral("-o"), drawn});
-        const QImage exported = output::renderExportImage(*workspace).convertToFormat(QImage::Format_RGB32);
-        const QImage cli = QImage(drawn).convertToFormat(QImage::Format_RGB32);
-        // The call screen's large texts, filled as outlines, come out a few levels apart on
-        // their anti-aliased edges once the process has drawn the page before (an open fault);
-        // anything the scene decides still shows as pixels far apart.
-        if (page == 22)
-            EXPECT_TRUE(test::picturesMatch(exported, cli, QStringLiteral("saved_page22"), {.channel = 16}));
-        else
-            EXPECT_EQ(exported, cli) << "page " << page;
+        EXPECT_EQ(output::renderExportImage(*workspace).convertToFormat(QImage::Format_RGB32),
+                  QImage(drawn).convertToFormat(QImage::Format_RGB32))
+            << "page " << page;
     }
 }
 
