@@ -4,6 +4,7 @@
 #include "pages/chat/chat_list_view.h"
 #include "pages/packet/curved_detail/curved_detail_controls.h"
 #include "pages/packet/packet_avatar.h"
+#include "pages/packet/packet_editor.h"
 #include "screen/compose.h"
 
 namespace kelvora::pages {
@@ -54,19 +55,14 @@ void addClaim(screen::Workspace& workspace)
 
 void deleteSelectedClaim(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    core::Form& form = workspace.form;
     auto& claims = curvedDetailLists(workspace).claims;
-    const int row = form.selectedIndex(kClaimList);
-    if (row < 0 || row >= static_cast<int>(claims.size())) {
+    const int row = packet::selectedListRow(workspace.form, kClaimList, static_cast<int>(claims.size()));
+    if (row < 0) {
         prompter.warn(kNothingSelected);
         return;
     }
     claims.erase(claims.begin() + row);
-    QStringList rows = form.items(kClaimList);
-    if (row < rows.size())
-        rows.removeAt(row);
-    form.setItems(kClaimList, rows);
-    form.setSelectedIndex(kClaimList, -1);
+    packet::removeListRow(workspace.form, kClaimList, row);
     recompose(workspace);
 }
 

@@ -3,6 +3,7 @@
 
 #include "pages/chat/chat_list_view.h"
 #include "pages/packet/packet_avatar.h"
+#include "pages/packet/packet_editor.h"
 #include "pages/packet/ranking_records/ranking_records_controls.h"
 #include "screen/compose.h"
 
@@ -46,19 +47,14 @@ void addRecord(screen::Workspace& workspace)
 
 void deleteSelectedRecord(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    core::Form& form = workspace.form;
     auto& records = rankingRecordsLists(workspace).records;
-    const int row = form.selectedIndex(kRecordList);
-    if (row < 0 || row >= static_cast<int>(records.size())) {
+    const int row = packet::selectedListRow(workspace.form, kRecordList, static_cast<int>(records.size()));
+    if (row < 0) {
         prompter.warn(kNothingSelected);
         return;
     }
     records.erase(records.begin() + row);
-    QStringList rows = form.items(kRecordList);
-    if (row < rows.size())
-        rows.removeAt(row);
-    form.setItems(kRecordList, rows);
-    form.setSelectedIndex(kRecordList, -1);
+    packet::removeListRow(workspace.form, kRecordList, row);
     recompose(workspace);
 }
 
