@@ -177,9 +177,12 @@ TEST(Fetch, AnAbortedFetchLogsNoDeviceWarning)
             if (type == QtWarningMsg)
                 warnings.append(text);
         });
-    ScriptedHttpServer server({{200, QByteArray(4096, 'b'), false, false}, ScriptedAnswer::never()});
-    EXPECT_EQ(fetchBody(server.url(), FetchOptions{2'000, 5'000, 1000}).failure, FetchFailure::TooLarge);
-    EXPECT_EQ(fetchBody(server.url(), FetchOptions{100, 5'000, 1000}).failure, FetchFailure::TimedOut);
+    // One server per fetch: the second request must not meet what is left of the first,
+    // aborted connection.
+    ScriptedHttpServer tooLarge({{200, QByteArray(4096, 'b'), false, false}});
+    ScriptedHttpServer silent({ScriptedAnswer::never()});
+    EXPECT_EQ(fetchBody(tooLarge.url(), FetchOptions{2'000, 5'000, 1000}).failure, FetchFailure::TooLarge);
+    EXPECT_EQ(fetchBody(silent.url(), FetchOptions{100, 5'000, 1000}).failure, FetchFailure::TimedOut);
     qInstallMessageHandler(previous);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
