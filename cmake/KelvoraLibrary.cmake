@@ -10,6 +10,7 @@ function(kelvora_add_library name)
   target_link_libraries(kelvora_${name} PUBLIC ${ARG_DEPENDS})
   target_compile_definitions(kelvora_${name} PUBLIC QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY
     KELVORA_VERSION="${PROJECT_VERSION}")
+  kelvora_unity(kelvora_${name})
   # core sees Qt Core alone; every other layer draws or holds pictures.
   if(name STREQUAL "core")
     kelvora_precompile(kelvora_${name} CORE_ONLY)

@@ -29,5 +29,20 @@ function(kelvora_precompile target)
   if(ARG_TESTS)
     list(APPEND headers ${KELVORA_PCH_TESTS})
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  # Targets asking for the same headers share one precompiled header: the first to ask makes
+  # it, the rest reuse it. Precompiling costs 10–40 s a target, and their compile options differ
+  # only in macros these headers never read (which library a test links, paths of test data).
+  # -Winvalid-pch says so when a compile cannot use the shared header (it would then parse
+  # the headers itself: right, but slow).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+  endif()
+  string(MD5 set_id "${headers}")
+  get_property(owner GLOBAL PROPERTY KELVORA_PCH_OWNER_${set_id})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    set_property(GLOBAL PROPERTY KELVORA_PCH_OWNER_${set_id} ${target})
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
 endfunction()

@@ -14,12 +14,12 @@ using draw::RectF;
 using draw::StringAlignment;
 using draw::StringFormat;
 
-constexpr draw::Argb kInk = 0xFE1A1A1A;
+constexpr draw::Argb kTextInk = 0xFE1A1A1A;
 constexpr draw::Argb kBoxColour = 0xFF7FB3E6;
 
 // Draws `text` and outlines the box measureText gives for it.
 void textWithBox(draw::Graphics& g, const QString& text, const draw::Font& font, const StringFormat& format,
-                 const RectF& layout, draw::Argb colour = kInk)
+                 const RectF& layout, draw::Argb colour = kTextInk)
 {
     const draw::TextMeasure measured = draw::measureText(text, font, format, layout);
     if (measured.ok)
@@ -72,10 +72,10 @@ void drawTextSheet(draw::Graphics& g, const resources::FontTable& fonts, int top
     const QString fitted = draw::fitTextToWidth(
         QStringLiteral("周末一起去爬山吧大家记得带水和零食还有防晒霜"), title, noWrap, 300);
     draw::drawFrame(g, {380, float(top + 290), 300, 44}, 0xFFC0C0C0);
-    draw::drawText(g, {380, float(top + 290), 0, 0}, fitted, title, kInk, noWrap);
+    draw::drawText(g, {380, float(top + 290), 0, 0}, fitted, title, kTextInk, noWrap);
 
     draw::fillRect(g, {380, float(top + 350), 351, 60}, 0xFF8A8F99);
-    draw::drawText(g, {395, float(top + 360), 330, 50}, QStringLiteral("柔光 soft glow"), title, kInk, plain,
+    draw::drawText(g, {395, float(top + 360), 330, 50}, QStringLiteral("柔光 soft glow"), title, kTextInk, plain,
                    draw::TextEffect::SoftGlow);
     draw::fillRect(g, {380, float(top + 420), 351, 60}, 0xFFBFD7EA);
     draw::drawText(g, {395, float(top + 430), 330, 50}, QStringLiteral("锐光 sharp glow"), title, 0xFEFFFFFF,

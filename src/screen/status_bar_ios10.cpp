@@ -59,28 +59,28 @@ void drawStatusBarIos10(draw::Graphics& graphics, const PageContext& context, St
         drawFreeText(graphics, percent, font, colour, 4, 2);
     }
     if (settings.bluetooth) {
-        const QImage icon = picture(QString::fromLatin1(kBluetooth));
+        const QImage icon = picture(QString::fromLatin1(kBluetoothIcon));
         graphics.translate(-icon.width(), 0);
         draw::drawImageAlpha(graphics, icon, draw::makeRect(0, 7, icon.width(), icon.height()),
                              kFadedIconAlpha);
     }
     if (settings.alarm) {
-        const QImage icon = picture(QString::fromLatin1(kAlarm));
+        const QImage icon = picture(QString::fromLatin1(kAlarmIcon));
         graphics.translate(-(icon.width() + 7), 0);
         drawPictureAt(graphics, icon, 0, 10);
     }
     if (settings.navigation) {
-        const QImage icon = picture(QString::fromLatin1(kNavigation));
+        const QImage icon = picture(QString::fromLatin1(kNavigationIcon));
         graphics.translate(-(icon.width() + 9), 0);
         drawPictureAt(graphics, icon, 0, 5);
     }
     if (settings.lock) {
-        const QImage icon = picture(QString::fromLatin1(kLock));
+        const QImage icon = picture(QString::fromLatin1(kLockIcon));
         graphics.translate(-(icon.width() + 7), 0);
         drawPictureAt(graphics, icon, 0, 5);
     }
     if (settings.doNotDisturb) {
-        const QImage icon = picture(QString::fromLatin1(kDoNotDisturb));
+        const QImage icon = picture(QString::fromLatin1(kDoNotDisturbIcon));
         graphics.translate(-(icon.width() + 7), 0);
         draw::drawImageAlpha(graphics, icon, draw::makeRect(0, 5, icon.width(), icon.height()),
                              kFadedIconAlpha);

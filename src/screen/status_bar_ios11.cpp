@@ -60,28 +60,28 @@ void drawStatusBarIos11(draw::Graphics& graphics, const PageContext& context, St
         drawFreeText(graphics, percent, font, colour, x + 4, 2);
     }
     if (settings.bluetooth) {
-        const QImage icon = ios10(QString::fromLatin1(kBluetooth));
+        const QImage icon = ios10(QString::fromLatin1(kBluetoothIcon));
         x -= icon.width();
         draw::drawImageAlpha(graphics, icon, draw::makeRect(x, 7, icon.width(), icon.height()),
                              kFadedIconAlpha);
     }
     if (settings.alarm) {
-        const QImage icon = ios10(QString::fromLatin1(kAlarm));
+        const QImage icon = ios10(QString::fromLatin1(kAlarmIcon));
         x -= icon.width() + 7;
         drawPictureAt(graphics, icon, x, 10);
     }
     if (settings.navigation) {
-        const QImage icon = ios10(QString::fromLatin1(kNavigation));
+        const QImage icon = ios10(QString::fromLatin1(kNavigationIcon));
         x -= icon.width() + 7;
         drawPictureAt(graphics, icon, x, 5);
     }
     if (settings.lock) {
-        const QImage icon = ios10(QString::fromLatin1(kLock));
+        const QImage icon = ios10(QString::fromLatin1(kLockIcon));
         x -= icon.width() + 7;
         drawPictureAt(graphics, icon, x, 5);
     }
     if (settings.doNotDisturb) {
-        const QImage icon = ios10(QString::fromLatin1(kDoNotDisturb));
+        const QImage icon = ios10(QString::fromLatin1(kDoNotDisturbIcon));
         x -= icon.width() + 7;
         draw::drawImageAlpha(graphics, icon, draw::makeRect(x, 5, icon.width(), icon.height()),
                              kFadedIconAlpha);

@@ -46,11 +46,11 @@ void drawBatteryFill(draw::Graphics& graphics, const PageContext& context, Statu
 
 // The five status icons from right to left as the styles order them: bluetooth, alarm,
 // navigation, lock, do-not-disturb.
-inline constexpr const char* kBluetooth = "state_1.png";
-inline constexpr const char* kAlarm = "state_2.png";
-inline constexpr const char* kNavigation = "state_3.png";
-inline constexpr const char* kLock = "state_4.png";
-inline constexpr const char* kDoNotDisturb = "state_6.png";
+inline constexpr const char* kBluetoothIcon = "state_1.png";
+inline constexpr const char* kAlarmIcon = "state_2.png";
+inline constexpr const char* kNavigationIcon = "state_3.png";
+inline constexpr const char* kLockIcon = "state_4.png";
+inline constexpr const char* kDoNotDisturbIcon = "state_6.png";
 inline constexpr int kFadedIconAlpha = 130; // bluetooth and do-not-disturb are drawn faded
 
 // Whether the bolt is shown: charge modes 1 and 3.

@@ -10,7 +10,7 @@ namespace kelvora::pages {
 
 namespace {
 
-const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
+const draw::Argb kTitleWhite = draw::makeArgb(0xFFFFFF);
 
 // The unread count is centred here; the back arrow and "消息" of the stored picture lie left
 // of it.
@@ -19,7 +19,7 @@ constexpr float kCountX = 141;
 void drawAt(screen::title_bar::Canvas& canvas, const QString& text, const draw::Font& font, float x, float y,
             float width = 0)
 {
-    draw::drawText(canvas.graphics, draw::RectF{x, y, width, 0}, text, font, kWhite, canvas.format);
+    draw::drawText(canvas.graphics, draw::RectF{x, y, width, 0}, text, font, kTitleWhite, canvas.format);
 }
 
 } // namespace

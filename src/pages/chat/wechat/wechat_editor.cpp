@@ -21,7 +21,6 @@ using namespace wechat;
 
 namespace {
 
-const QString kInvalidPicture = QStringLiteral("Warning:无效图片!");
 const QString kNothingFilled = QStringLiteral("非常抱歉，您似乎需要填点什么？");
 const QString kNoInsertPosition = QStringLiteral("请选择你需要插入的位置!");
 const QString kPacketNoticeHelp = QStringLiteral(
@@ -161,7 +160,7 @@ bool addWeChatItem(screen::Workspace& workspace, core::Prompter& prompter, int s
         const QImage picture = buildChatPicture(item.text, sender, kChatPictureHeight,
                                                 workspace.layerSizes.page.width(), workspace.pictures());
         if (picture.isNull()) {
-            prompter.warn(kInvalidPicture);
+            prompter.warn(kInvalidPictureWarning);
             return false;
         }
         item.picture = chatPictureBytes(picture);

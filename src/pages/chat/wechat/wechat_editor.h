@@ -12,6 +12,9 @@
 
 namespace kelvora::pages {
 
+// The warning when a picture item's file is not a picture.
+inline const QString kInvalidPictureWarning = QStringLiteral("Warning:无效图片!");
+
 enum class ItemPlace {
     Append,         // at the end of the transcript
     AfterSelection, // directly after the selected row of the item list

@@ -17,7 +17,6 @@ namespace {
 
 const QString kDeleteQuestion = QStringLiteral("是否确认删除该项目?！");
 const QString kCheckContent = QStringLiteral("请检查内容！");
-const QString kInvalidPicture = QStringLiteral("Warning:无效图片!");
 
 const QStringList& allGroups()
 {
@@ -75,7 +74,7 @@ QString receivedBoxOf(int kind)
     if (kind == kWeChatTransfer || kind == kWeChatReceipt)
         return kMoneyReceived;
     if (kind == kWeChatRedPacket)
-        return kPacketReceived;
+        return item_editor::kPacketReceived;
     return {};
 }
 
@@ -155,7 +154,7 @@ WeChatItemEditor::Outcome WeChatItemEditor::confirm(screen::Workspace& workspace
                                                 workspace.layerSizes.page.width(), workspace.pictures());
         // One fault, one message: a file that is no picture is said so, and the editor stays.
         if (picture.isNull()) {
-            prompter.warn(kInvalidPicture);
+            prompter.warn(kInvalidPictureWarning);
             return Outcome::StaysOpen;
         }
         edited.picture = chatPictureBytes(picture);

@@ -12,6 +12,8 @@ inline const QString kSenderName = QStringLiteral("编辑框94");
 inline const QString kTotalAmount = QStringLiteral("编辑框93");
 inline const QString kTitle = QStringLiteral("编辑框95");
 inline const QString kCommandPacket = QStringLiteral("选择框12"); // "口令红包"; tag: the title kept aside
+// The title a command packet shows in place of the typed one.
+inline const QString kCommandPacketTitle = QStringLiteral("口令红包");
 inline const QString kShareCount = QStringLiteral("编辑框99");
 inline const QString kRemaining = QStringLiteral("编辑框100");
 inline const QString kSenderIcon = QStringLiteral("Icon_20");

@@ -18,7 +18,6 @@ namespace {
 const QString kAvatarFailure = QStringLiteral("加载icon失败!list_20\n\n\n请把错误详细信息发送到");
 const QString kTooFewShares = QStringLiteral("领取红包禁止比红包个数人数多! ");
 const QString kTooMuchLeft = QStringLiteral("剩余金额禁止比红包总金额还要多! ");
-const QString kCommandTitle = QStringLiteral("口令红包");
 
 int chosenFlags(const core::Form& form)
 {
@@ -126,7 +125,7 @@ void toggleCommandPacket(screen::Workspace& workspace)
     core::Form& form = workspace.form;
     if (form.checked(kCommandPacket)) {
         form.setTag(kCommandPacket, form.text(kTitle));
-        form.setText(kTitle, kCommandTitle);
+        form.setText(kTitle, kCommandPacketTitle);
         form.setEnabled(kTitle, false);
     } else {
         form.setText(kTitle, form.tag(kCommandPacket));

@@ -31,7 +31,6 @@ constexpr float kMargin = 30;
 constexpr float kShareTextLeft = 173; // a share's name and time, right of its avatar
 
 const QString kCurrency = QStringLiteral("元");
-const QString kCommandTitle = QStringLiteral("口令红包");
 const QString kAllClaimedPicture = QStringLiteral("19_20\\已领完.png");
 const QString kTriangle = QStringLiteral("19_20\\20_选项三角形.png");
 const QString kMineBadge = QStringLiteral("19_20\\我.png");
@@ -87,7 +86,7 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
     drawBoxText(graphics, context.fonts, QStringLiteral("来自") + form.text(kSenderName),
                 box(kTextLeft, 118 - sp, textWidth, 57), text(33, 0xFFFFFF));
     const bool command = form.checked(kCommandPacket);
-    drawBoxText(graphics, context.fonts, command ? kCommandTitle : form.text(kTitle),
+    drawBoxText(graphics, context.fonts, command ? kCommandPacketTitle : form.text(kTitle),
                 box(kTextLeft, 177 - sp, textWidth, 57), text(33, command ? 0x842A29 : 0xFFFFFF));
     if (summary.allClaimed)
         draw::drawImageAt(graphics, context.pictures.picture(kAllClaimedPicture),

@@ -16,7 +16,7 @@ namespace kelvora::pages {
 
 namespace {
 
-constexpr int kHeaderHeight = 200;
+constexpr int kCardWalletHeaderHeight = 200;
 constexpr int kHeaderLine = 201;
 constexpr int kGroupGap = 40;
 constexpr int kRowHeight = 103;
@@ -84,9 +84,9 @@ private:
     draw::Font rightFont_;
 };
 
-void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, int width)
+void drawCardWalletHeader(draw::Graphics& graphics, const screen::PageContext& context, int width)
 {
-    draw::fillRect(graphics, draw::makeRect(0, 0, width + 1, kHeaderHeight + 1), draw::makeArgb(0xFFFFFF));
+    draw::fillRect(graphics, draw::makeRect(0, 0, width + 1, kCardWalletHeaderHeight + 1), draw::makeArgb(0xFFFFFF));
     const QImage picture = context.pictures.picture(QStringLiteral("26\\5.png"));
     draw::drawImageAt(graphics, picture, draw::makeRect(0, 30, width, 37), true);
     const float half = static_cast<float>(width) / 2;
@@ -116,7 +116,7 @@ int renderCardWalletPage(draw::Graphics& graphics, const screen::PageContext& co
 
     graphics.clear(draw::makeArgb(0xF8F8F8));
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
-    drawHeader(graphics, context, width);
+    drawCardWalletHeader(graphics, context, width);
 
     RowPainter rows(graphics, context, width);
     int y = kHeaderLine + kGroupGap;
