@@ -19,6 +19,16 @@ configure_file("${PROJECT_SOURCE_DIR}/packaging/kelvora.desktop.in" "${desktop_o
 configure_file("${PROJECT_SOURCE_DIR}/packaging/kelvora.metainfo.xml.in"
                "${desktop_out}/${KELVORA_APP_ID}.metainfo.xml" @ONLY)
 
+# The package's changelog, in Debian's format and compressed as Debian keeps it.
+execute_process(COMMAND date -u -R -d "${KELVORA_RELEASE_DATE}" OUTPUT_VARIABLE KELVORA_RELEASE_DATE_RFC2822
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file("${PROJECT_SOURCE_DIR}/packaging/changelog.in" "${desktop_out}/changelog" @ONLY)
+add_custom_command(
+  OUTPUT "${desktop_out}/changelog.gz"
+  COMMAND gzip -9nkf "${desktop_out}/changelog"
+  DEPENDS "${desktop_out}/changelog"
+  VERBATIM)
+
 # The 256 px icon, drawn from its SVG by the asset compiler's renderer.
 set(icon_svg "${PROJECT_SOURCE_DIR}/packaging/kelvora-icon.svg")
 set(icon_png "${desktop_out}/${KELVORA_APP_ID}.png")
@@ -32,7 +42,7 @@ add_custom_command(
 
 # Manual pages and the bash completion, made from the help texts the programs print.
 set(help_pages_script "${PROJECT_SOURCE_DIR}/cmake/help_pages.cmake")
-set(desktop_outputs "${icon_png}")
+set(desktop_outputs "${icon_png}" "${desktop_out}/changelog.gz")
 foreach(program kelvora kelvora-cli)
   if(program STREQUAL "kelvora")
     set(help "${PROJECT_SOURCE_DIR}/src/app/main/kelvora.help")
@@ -92,7 +102,7 @@ install(FILES "${icon_svg}" DESTINATION share/icons/hicolor/scalable/apps RENAME
 install(FILES "${icon_png}" DESTINATION share/icons/hicolor/256x256/apps)
 install(FILES "${desktop_out}/kelvora.1.gz" "${desktop_out}/kelvora-cli.1.gz" DESTINATION share/man/man1)
 install(FILES "${completion}" DESTINATION share/bash-completion/completions RENAME kelvora-cli)
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION share/doc/kelvora)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${desktop_out}/changelog.gz" DESTINATION share/doc/kelvora)
 
 # The Debian package: kelvora_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
@@ -101,15 +111,16 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Kelvora developers")
 set(CPACK_PACKAGE_CONTACT "The Kelvora developers <support@kelvora.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mock-up screenshots of phone app screens")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mock-up screenshots of phone app screens
- Kelvora draws, at the exact pixel size of a phone model, one screen of a
- mobile app: a chat, a transfer receipt, a bank-transfer bill, a bill list,
- wallets, red-packet screens or an incoming call. Its editors take names,
- avatars, messages, amounts, times and the status bar; the screen is exported
- as a PNG labelled as a mock-up in its metadata.
- .
- kelvora-cli draws the same screens without a window, one by one or in
- batches.")
+# The summary is the control file's first line; CPack indents this text and marks its empty
+# lines as Debian's format wants.
+set(CPACK_PACKAGE_DESCRIPTION "Kelvora draws, at the exact pixel size of a phone model, one screen of a
+mobile app: a chat, a transfer receipt, a bank-transfer bill, a bill list,
+wallets, red-packet screens or an incoming call. Its editors take names,
+avatars, messages, amounts, times and the status bar; the screen is exported
+as a PNG labelled as a mock-up in its metadata.
+
+kelvora-cli draws the same screens without a window, one by one or in
+batches.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
@@ -125,5 +136,4 @@ set(CPACK_STRIP_FILES ON)
 # Most of the payload is font outlines, which compress little: gzip at its default level
 # packs them in a few seconds, where xz would take far longer for a few percent.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
-set(CPACK_OUTPUT_FILE_PREFIX "${CMAKE_BINARY_DIR}/packages")
 include(CPack)

@@ -117,7 +117,8 @@ QString commandHelp(const QString& help, const QString& command)
 QString usageText(const QString& help)
 {
     QString text = QStringLiteral("usage: %1 COMMAND [OPTION]... (%1 --help tells more)\n").arg(kProgram);
-    if (const Section* commands = findSection(readSections(help), QStringLiteral("COMMANDS"))) {
+    const QList<Section> sections = readSections(help);
+    if (const Section* commands = findSection(sections, QStringLiteral("COMMANDS"))) {
         for (const Item& item : commands->items)
             text += kTagIndent + kProgram + QLatin1Char(' ') + item.tag + QLatin1Char('\n');
     }

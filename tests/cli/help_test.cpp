@@ -35,8 +35,8 @@ TEST_F(HelpTest, EveryCommandTellsItsFormsAndOptions)
     };
     const Case cases[] = {
         {"render",
-         {"kelvora-cli render --page N", "kelvora-cli render --scene FILE|DIR... --out-dir DIR", "  --jobs N\n",
-          "  --config FILE\n", "  -o OUT\n", "  --help\n"},
+         {"kelvora-cli render --page N", "kelvora-cli render --scene FILE|DIR... --out-dir DIR",
+          "  --jobs N\n", "  --config FILE\n", "  -o OUT\n", "  --help\n"},
          {"--runs", "--dir DIR", "kelvora-cli scene"}},
         {"scene", {"kelvora-cli scene --page N", "  --seed S\n", "  -o OUT\n"}, {"--scene FILE", "--scroll"}},
         {"export", {"kelvora-cli export --page N|--scene FILE --dir DIR", "  --dir DIR\n"}, {"  -o OUT"}},

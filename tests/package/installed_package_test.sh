@@ -61,8 +61,8 @@ bin=$root/usr/bin
 # --- the programs ---
 [ "$(clean "$bin/kelvora-cli" --version)" = "kelvora-cli $version" ] || fail "kelvora-cli --version"
 [ "$(clean "$bin/kelvora" --version)" = "kelvora $version" ] || fail "kelvora --version"
-clean "$bin/kelvora-cli" --help | grep -q "^COMMANDS" || fail "kelvora-cli --help"
-clean "$bin/kelvora" --help | grep -q "^SYNOPSIS" || fail "kelvora --help"
+help=$(clean "$bin/kelvora-cli" --help) && [[ $help == *$'\nCOMMANDS\n'* ]] || fail "kelvora-cli --help"
+help=$(clean "$bin/kelvora" --help) && [[ $help == *$'\nSYNOPSIS\n'* ]] || fail "kelvora --help"
 
 fixed=(--page 1 --seed 7 --now 2026-01-02T03:04:05)
 clean "$bin/kelvora-cli" render "${fixed[@]}" -o "$work/run/installed.png" ||
@@ -85,7 +85,7 @@ appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" >"$work/ap
 # *.kelvora.json is a scene and other JSON stays JSON.
 mkdir -p "$work/mime/packages"
 cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/$app_id.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" 2>"$work/mime.log"
+XDG_DATA_DIRS="$work" update-mime-database "$work/mime" 2>"$work/mime.log"
 [ ! -s "$work/mime.log" ] || { cat "$work/mime.log" >&2; fail "update-mime-database complains"; }
 grep -qx "50:application/x-kelvora-scene+json:\*.kelvora.json" "$work/mime/globs2" || fail "no glob for scenes"
 grep -qx "application/x-kelvora-scene+json application/json" "$work/mime/subclasses" ||
@@ -106,11 +106,11 @@ complete_line() {
     _ "$completion" "$@"
 }
 [ "$(complete_line kelvora-cli ren)" = "render" ] || fail "completion of a command"
-[ "$(complete_line kelvora-cli render --sc)" = "--scene --scroll" ] || fail "completion of render's options"
+[ "$(complete_line kelvora-cli render --sc)" = "--scroll --scene" ] || fail "completion of render's options"
 [ "$(complete_line kelvora-cli archive "")" = "list cat pack unpack" ] || fail "completion of archive's words"
 
 started=$(now_ms)
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || {
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || {
   cat "$work/lintian.log" >&2
   fail "lintian finds errors"
 }

@@ -10,6 +10,7 @@
 // Exit codes: 0 done, 1 a piece or archive failed, 2 usage error.
 #include "archive_build.h"
 #include "core/headless.h"
+#include "svg_render.h"
 
 #include <QDir>
 #include <QGuiApplication>
