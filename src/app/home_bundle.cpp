@@ -65,11 +65,12 @@ BundleWrite writeCarriedBundle(const QString& carriedRoot, const QString& target
 
 QString installHomeBundle()
 {
-    const QStringList candidates{
-        QDir(resources::dataDirectory()).filePath(QStringLiteral("home")),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-            .filePath(QStringLiteral("home")),
-    };
+    // An installed program writes nothing beside itself, even where it could.
+    QStringList candidates;
+    if (resources::runsFromBuildTree())
+        candidates.append(QDir(resources::dataDirectory()).filePath(QStringLiteral("home")));
+    candidates.append(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                          .filePath(QStringLiteral("home")));
     for (const QString& folder : candidates) {
         if (writeCarriedBundle(kCarriedHomeRoot, folder).ok())
             return folder;

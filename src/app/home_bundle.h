@@ -26,8 +26,9 @@ struct BundleWrite {
 // missing or different by MD5. A file is replaced atomically.
 BundleWrite writeCarriedBundle(const QString& carriedRoot, const QString& target);
 
-// Where the bundle goes: share/kelvora/home beside the program, or the user's data folder
-// when that cannot be written (an installed, read-only program). Writes the bundle and
+// Where the bundle goes: run from the build tree, share/kelvora/home beside the program, or the
+// user's data folder when that cannot be written; installed, the user's data folder
+// (resources::runsFromBuildTree tells which). Writes the bundle and
 // returns the folder, or an empty text when neither place can be written (the home page
 // then stays empty).
 QString installHomeBundle();

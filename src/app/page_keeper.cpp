@@ -17,6 +17,9 @@ namespace kelvora::app {
 namespace {
 
 const QString kSceneFilter = QStringLiteral("场景文件(*.json)|*.json|所有文件(*.*)|*.*");
+// What a saved scene's name ends in: the desktop's file type for scenes (a double click opens
+// them in the program) is told by it, where a plain .json is any JSON file.
+const QString kSceneExtension = QStringLiteral(".kelvora.json");
 
 QString restoreQuestion()
 {
@@ -89,14 +92,14 @@ bool PageKeeper::saveAs()
         return false;
     const QString suggested =
         filePath_.isEmpty()
-            ? QDir::current().filePath(QStringLiteral("%1.json").arg(session_.workspace.pageType))
+            ? QDir::current().filePath(QString::number(session_.workspace.pageType) + kSceneExtension)
             : filePath_;
     QString path = session_.choosers.saveFile(
         resources::openFileRequest(kSceneFilter, suggested, QStringLiteral("保存场景文件")));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".json");
+        path += kSceneExtension;
     return writeScene(path);
 }
 

@@ -87,7 +87,7 @@ void Program::start()
     workspace_ =
         std::make_unique<screen::Workspace>(pages::pageCatalogue(), std::make_unique<core::SystemClock>(),
                                             QRandomGenerator::global()->generate64());
-    const auto settingsLoad = workspace_->settings.load(QDir::current().filePath(kSettingsFile));
+    const auto settingsLoad = workspace_->settings.load(resources::settingsFilePath());
     if (settingsLoad.status == core::SettingsStore::LoadStatus::Refused)
         prompter_.warn(settingsNotReadText(settingsLoad.error));
 

@@ -22,9 +22,6 @@ class ShellWindow;
 class StartupWindow;
 class WindowShadow;
 
-// The settings file, in the folder the program was started from.
-inline const QString kSettingsFile = QStringLiteral("config.ini");
-
 class Program : public QObject {
     Q_OBJECT
 

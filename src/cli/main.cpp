@@ -1,5 +1,6 @@
 // kelvora-cli: draws Kelvora's screens and works on its archives without a window.
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "core/headless.h"
 
 #include <QGuiApplication>
@@ -8,35 +9,22 @@
 
 namespace {
 
+// The commands by name; their forms and options are told by the help text (kelvora-cli.help).
 struct Command {
     const char* name;
-    const char* synopsis;
     std::function<int(const QStringList&, kelvora::cli::CommandIo)> run;
 };
 
 const Command kCommands[] = {
-    {"archive", "archive list FILE | cat FILE NAME | pack DIR FILE | unpack FILE DIR",
-     kelvora::cli::runArchive},
-    {"sheet", "sheet -o OUT.png", kelvora::cli::runSheet},
-    {"cipher", "cipher encode|decode TEXT [--key KEY]", kelvora::cli::runCipher},
-    {"render",
-     "render --page N [--device 0|1|2] [--seed S] [--now YYYY-MM-DDTHH:MM:SS] [--scroll P] [--config FILE] "
-     "-o OUT.png"
-     " | render --scene FILE -o OUT.png"
-     " | render --scene FILE|DIR ... --out-dir DIR [--jobs N] [--seed S] [--now T] [--device D] [--scroll P]",
-     kelvora::cli::runRender},
-    {"scene", "scene --page N [--device D] [--seed S] [--now T] [-o FILE]", kelvora::cli::runScene},
-    {"export",
-     "export --page N|--scene FILE --dir DIR [--device D] [--seed S] [--now T] [--scroll P] [--config FILE]",
-     kelvora::cli::runExport},
-    {"bench", "bench [--page N | --scene FILE] [--runs R | --batch N]", kelvora::cli::runBench},
+    {"archive", kelvora::cli::runArchive}, {"sheet", kelvora::cli::runSheet},
+    {"cipher", kelvora::cli::runCipher},   {"render", kelvora::cli::runRender},
+    {"scene", kelvora::cli::runScene},     {"export", kelvora::cli::runExport},
+    {"bench", kelvora::cli::runBench},
 };
 
-void printUsage(QTextStream& err)
+bool asksForHelp(const QStringList& args)
 {
-    err << "usage: kelvora-cli COMMAND ...\n";
-    for (const Command& command : kCommands)
-        err << "  " << command.synopsis << "\n";
+    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
 } // namespace
@@ -50,16 +38,29 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help")) {
-        printUsage(err);
-        return args.isEmpty() ? kelvora::cli::kExitUsage : kelvora::cli::kExitOk;
+    const QString help = kelvora::cli::helpText();
+    if (args.isEmpty()) {
+        err << kelvora::cli::usageText(help);
+        return kelvora::cli::kExitUsage;
     }
     const QString name = args.takeFirst();
-    for (const Command& command : kCommands) {
-        if (name == QLatin1String(command.name))
-            return command.run(args, {out, err});
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        out << help;
+        return kelvora::cli::kExitOk;
     }
-    err << "kelvora-cli: unknown command '" << name << "'\n";
-    printUsage(err);
+    if (name == QLatin1String("--version")) {
+        out << "kelvora-cli " KELVORA_VERSION "\n";
+        return kelvora::cli::kExitOk;
+    }
+    for (const Command& command : kCommands) {
+        if (name != QLatin1String(command.name))
+            continue;
+        if (asksForHelp(args)) {
+            out << kelvora::cli::commandHelp(help, name);
+            return kelvora::cli::kExitOk;
+        }
+        return command.run(args, {out, err});
+    }
+    err << "kelvora-cli: unknown command '" << name << "'\n" << kelvora::cli::usageText(help);
     return kelvora::cli::kExitUsage;
 }

@@ -146,18 +146,18 @@ TEST_F(KeepingTest, ASavedSceneOpensAgainAsKelvoraCliDrawsIt)
     // The status bar's activity indicator turns at random; the picture is compared without it.
     workspace->statusBar.loading = false;
     type(textBox(), QStringLiteral(" saved"));
-    const QString path = file(QStringLiteral("chat.json"));
-    choosers.saveFiles = {file(QStringLiteral("chat"))}; // the extension is added
+    const QString path = file(QStringLiteral("chat.kelvora.json"));
+    choosers.saveFiles = {file(QStringLiteral("chat"))}; // the scene file's extension is added
     QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.json - Kelvora"));
+    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.kelvora.json - Kelvora"));
     EXPECT_FALSE(keeper().modified());
     const screen::PageState saved = screen::capturePageState(*workspace);
 
     // Changed (the title is marked), then left for another page, then opened.
     click(wechat::kSendButton);
     EXPECT_TRUE(keeper().modified());
-    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.json* - Kelvora"));
+    EXPECT_EQ(shell->windowTitle(), QStringLiteral("chat.kelvora.json* - Kelvora"));
     // A page whose editor has no controls: another page's editor keeps its own controls in
     // the form, which the page state then holds beside the opened scene's.
     choosePage(28);

@@ -2,12 +2,15 @@
 //
 //   kelvora-assets --assets DIR --fonts DIR --out DIR [--archive NAME]
 //   kelvora-assets --assets DIR --list [--archive NAME]
+//   kelvora-assets --svg FILE --size N --png OUT.png
 //
 // Every folder directly under --assets (page, ui) becomes <folder>.rdb in --out. --list
 // prints "archive<TAB>name<TAB>width<TAB>height<TAB>format" per piece instead of rendering.
+// --svg renders one SVG file as a square PNG of N pixels (the application icon).
 // Exit codes: 0 done, 1 a piece or archive failed, 2 usage error.
 #include "archive_build.h"
 #include "core/headless.h"
+#include "svg_render.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -36,6 +39,22 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     const QStringList args = app.arguments();
+    const QString svg = option(args, QStringLiteral("--svg"));
+    if (!svg.isEmpty()) {
+        bool sized = false;
+        const int size = option(args, QStringLiteral("--size")).toInt(&sized);
+        const QString png = option(args, QStringLiteral("--png"));
+        if (!sized || size < 1 || size > 4096 || png.isEmpty()) {
+            err << "usage: kelvora-assets --svg FILE --size N --png OUT.png (N 1..4096)\n";
+            return kExitUsage;
+        }
+        QString error;
+        if (!kelvora::assets::writeSvgAsPng(svg, size, png, &error)) {
+            err << "kelvora-assets: " << error << "\n";
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
     const QString assets = option(args, QStringLiteral("--assets"));
     const QString fonts = option(args, QStringLiteral("--fonts"));
     const QString target = option(args, QStringLiteral("--out"));
@@ -43,7 +62,8 @@ int main(int argc, char** argv)
     const bool listing = args.contains(QStringLiteral("--list"));
     if (assets.isEmpty() || (!listing && (fonts.isEmpty() || target.isEmpty()))) {
         err << "usage: kelvora-assets --assets DIR --fonts DIR --out DIR [--archive NAME]\n"
-               "       kelvora-assets --assets DIR --list [--archive NAME]\n";
+               "       kelvora-assets --assets DIR --list [--archive NAME]\n"
+               "       kelvora-assets --svg FILE --size N --png OUT.png\n";
         return kExitUsage;
     }
     if (!listing && !QDir().mkpath(target)) {

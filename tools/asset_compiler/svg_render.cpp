@@ -1,6 +1,9 @@
 // SVG rendering with QSvgRenderer, the ink colour injected into the root element.
 #include "svg_render.h"
 
+#include "core/atomic_file.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -42,6 +45,27 @@ bool drawSvgFile(QPainter& painter, const QString& path, const QRectF& target, s
     }
     renderer.render(&painter, target);
     return true;
+}
+
+bool writeSvgAsPng(const QString& svgPath, int size, const QString& pngPath, QString* error)
+{
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!drawSvgFile(painter, svgPath, QRectF(0, 0, size, size), std::nullopt, error))
+            return false;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        if (error)
+            *error = QStringLiteral("cannot encode %1 as PNG").arg(svgPath);
+        return false;
+    }
+    return core::writeFileAtomically(pngPath, png, error);
 }
 
 QSize svgNaturalSize(const QString& path)

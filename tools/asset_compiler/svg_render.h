@@ -17,6 +17,10 @@ namespace kelvora::assets {
 bool drawSvgFile(QPainter& painter, const QString& path, const QRectF& target, std::optional<QColor> ink,
                  QString* error);
 
+// Renders the SVG file into a square picture of `size` pixels on a transparent background and
+// writes it as PNG, atomically. False, with a reason, when it cannot be read or written.
+bool writeSvgAsPng(const QString& svgPath, int size, const QString& pngPath, QString* error);
+
 // The SVG's own size (its width and height, or its viewBox), or an invalid size.
 QSize svgNaturalSize(const QString& path);
 
