@@ -4,6 +4,9 @@
 # in CMakeLists.txt). KELVORA_PCH=OFF turns them off, e.g. to check that every file includes
 # what it uses.
 option(KELVORA_PCH "Precompile the Qt headers of the Qt-heavy targets" ON)
+# With KELVORA_PCH_SHARED, targets that ask for the same headers share one precompiled header
+# (off by default until the whole test suite has run with it).
+option(KELVORA_PCH_SHARED "Share one precompiled header between targets asking for the same headers" OFF)
 
 set(KELVORA_PCH_CORE
   <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QList> <QObject> <QRect> <QSize> <QString>
@@ -34,6 +37,10 @@ function(kelvora_precompile target)
   # only in macros these headers never read (which library a test links, paths of test data).
   # -Winvalid-pch says so when a compile cannot use the shared header (it would then parse
   # the headers itself: right, but slow).
+  if(NOT KELVORA_PCH_SHARED)
+    target_precompile_headers(${target} PRIVATE ${headers})
+    return()
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Winvalid-pch)
   endif()
