@@ -75,8 +75,8 @@ void drawTextSheet(draw::Graphics& g, const resources::FontTable& fonts, int top
     draw::drawText(g, {380, float(top + 290), 0, 0}, fitted, title, kTextInk, noWrap);
 
     draw::fillRect(g, {380, float(top + 350), 351, 60}, 0xFF8A8F99);
-    draw::drawText(g, {395, float(top + 360), 330, 50}, QStringLiteral("柔光 soft glow"), title, kTextInk, plain,
-                   draw::TextEffect::SoftGlow);
+    draw::drawText(g, {395, float(top + 360), 330, 50}, QStringLiteral("柔光 soft glow"), title, kTextInk,
+                   plain, draw::TextEffect::SoftGlow);
     draw::fillRect(g, {380, float(top + 420), 351, 60}, 0xFFBFD7EA);
     draw::drawText(g, {395, float(top + 430), 330, 50}, QStringLiteral("锐光 sharp glow"), title, 0xFEFFFFFF,
                    plain, draw::TextEffect::SharpGlow);

@@ -86,7 +86,8 @@ private:
 
 void drawCardWalletHeader(draw::Graphics& graphics, const screen::PageContext& context, int width)
 {
-    draw::fillRect(graphics, draw::makeRect(0, 0, width + 1, kCardWalletHeaderHeight + 1), draw::makeArgb(0xFFFFFF));
+    draw::fillRect(graphics, draw::makeRect(0, 0, width + 1, kCardWalletHeaderHeight + 1),
+                   draw::makeArgb(0xFFFFFF));
     const QImage picture = context.pictures.picture(QStringLiteral("26\\5.png"));
     draw::drawImageAt(graphics, picture, draw::makeRect(0, 30, width, 37), true);
     const float half = static_cast<float>(width) / 2;
