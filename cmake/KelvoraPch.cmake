@@ -35,14 +35,11 @@ function(kelvora_precompile target)
   # Targets asking for the same headers share one precompiled header: the first to ask makes
   # it, the rest reuse it. Precompiling costs 10–40 s a target, and their compile options differ
   # only in macros these headers never read (which library a test links, paths of test data).
-  # -Winvalid-pch says so when a compile cannot use the shared header (it would then parse
-  # the headers itself: right, but slow).
+  # CMake's -Winvalid-pch says so when a compile cannot use the shared header (it would then
+  # parse the headers itself: right, but slow).
   if(NOT KELVORA_PCH_SHARED)
     target_precompile_headers(${target} PRIVATE ${headers})
     return()
-  endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Winvalid-pch)
   endif()
   string(MD5 set_id "${headers}")
   get_property(owner GLOBAL PROPERTY KELVORA_PCH_OWNER_${set_id})

@@ -74,7 +74,7 @@ QString receivedBoxOf(int kind)
     if (kind == kWeChatTransfer || kind == kWeChatReceipt)
         return kMoneyReceived;
     if (kind == kWeChatRedPacket)
-        return item_editor::kPacketReceived;
+        return wechat::item_editor::kPacketReceived;
     return {};
 }
 
