@@ -42,6 +42,7 @@ add_custom_command(
 
 # Manual pages and the bash completion, made from the help texts the programs print.
 set(help_pages_script "${PROJECT_SOURCE_DIR}/cmake/help_pages.cmake")
+set(help_pages_inputs "${help_pages_script}" "${PROJECT_SOURCE_DIR}/cmake/write_if_changed.cmake")
 set(desktop_outputs "${icon_png}" "${desktop_out}/changelog.gz")
 foreach(program kelvora kelvora-cli)
   if(program STREQUAL "kelvora")
@@ -56,7 +57,7 @@ foreach(program kelvora kelvora-cli)
     COMMAND ${CMAKE_COMMAND} -DMODE=man "-DHELP=${help}" "-DOUT=${page}" -DPROGRAM=${program}
             -DVERSION=${PROJECT_VERSION} -P "${help_pages_script}"
     COMMAND gzip -9nkf "${page}"
-    DEPENDS "${help}" "${help_pages_script}"
+    DEPENDS "${help}" ${help_pages_inputs}
     COMMENT "Making the manual page ${program}(1) from its help text"
     VERBATIM)
   list(APPEND desktop_outputs "${page}.gz")
@@ -66,7 +67,7 @@ add_custom_command(
   OUTPUT "${completion}"
   COMMAND ${CMAKE_COMMAND} -DMODE=completion "-DHELP=${PROJECT_SOURCE_DIR}/src/cli/kelvora-cli.help"
           "-DOUT=${completion}" -P "${help_pages_script}"
-  DEPENDS "${PROJECT_SOURCE_DIR}/src/cli/kelvora-cli.help" "${help_pages_script}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/src/cli/kelvora-cli.help" ${help_pages_inputs}
   COMMENT "Making kelvora-cli's bash completion from its help text"
   VERBATIM)
 list(APPEND desktop_outputs "${completion}")

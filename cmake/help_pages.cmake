@@ -252,10 +252,5 @@ else()
 endif()
 
 # Written only when it changed, so what depends on it is not made again for nothing.
-set(previous "")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" previous)
-endif()
-if(NOT previous STREQUAL page)
-  file(WRITE "${OUT}" "${page}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/write_if_changed.cmake")
+kelvora_write_if_changed("${OUT}" "${page}")
