@@ -1,5 +1,5 @@
 // Form: every editor control by name (its objectName in the GUI), so pages and handlers can
-// read "编辑框78" or "单选_1_单聊" without a window. The GUI binds widgets to these controls
+// read an edit box or a radio button without a window. The GUI binds widgets to these controls
 // both ways; tests and the command-line renderer fill them directly.
 #pragma once
 

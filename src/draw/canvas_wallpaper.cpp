@@ -48,4 +48,22 @@ WallpaperPieces prepareWallpaper(const QImage& picture, WallpaperMode mode, QSiz
     return pieces;
 }
 
+WallpaperPieces WallpaperCache::pieces(const QImage& picture, WallpaperMode mode, QSize screen,
+                                       QSize barsLayer, QSize pageLayer)
+{
+    // Equal keys mean equal pixels: a picture's key changes whenever its pixels do.
+    const bool same = made_ && picture.cacheKey() == picture_.cacheKey() && mode == mode_ &&
+                      screen == screen_ && barsLayer == bars_ && pageLayer == page_;
+    if (!same) {
+        pieces_ = prepareWallpaper(picture, mode, screen, barsLayer, pageLayer);
+        picture_ = picture;
+        mode_ = mode;
+        screen_ = screen;
+        bars_ = barsLayer;
+        page_ = pageLayer;
+        made_ = true;
+    }
+    return pieces_;
+}
+
 } // namespace kelvora::draw

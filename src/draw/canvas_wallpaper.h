@@ -24,4 +24,22 @@ struct WallpaperPieces {
 WallpaperPieces prepareWallpaper(const QImage& picture, WallpaperMode mode, QSize screen, QSize barsLayer,
                                  QSize pageLayer);
 
+// The pieces last prepared, made again only when the picture, the mode or a size changes: a
+// blurred screen costs more than composing the rest of the page, and the pieces are asked for
+// at every compose. One cache belongs to one thread's workspace.
+class WallpaperCache {
+public:
+    WallpaperPieces pieces(const QImage& picture, WallpaperMode mode, QSize screen, QSize barsLayer,
+                           QSize pageLayer);
+
+private:
+    QImage picture_; // held, so that its key cannot pass to another picture
+    WallpaperMode mode_ = WallpaperMode::Sharp;
+    QSize screen_;
+    QSize bars_;
+    QSize page_;
+    WallpaperPieces pieces_;
+    bool made_ = false;
+};
+
 } // namespace kelvora::draw

@@ -13,8 +13,8 @@ namespace kelvora::draw {
 // The windows whose edit boxes can receive a tag.
 enum class EmojiWindow {
     Main,       // the main editor window
-    UserEditor, // "window2", the chat-user editor
-    ItemEditor, // "window3" ("设置Item"), the chat-item editor
+    UserEditor, // the chat-user editor window
+    ItemEditor, // the chat-item editor window
 };
 
 struct EmojiTargetField {
@@ -25,9 +25,9 @@ struct EmojiTargetField {
 
 // What the target rules depend on besides the target.
 struct EmojiTargetWindows {
-    bool userEditorExists = false;  // "window2" has been created
-    bool itemGroup2Visible = false; // group "分组框2" of "window3" is shown
-    bool itemGroup7Visible = false; // group "分组框7" of "window3" is shown
+    bool userEditorExists = false;  // the chat-user editor window has been created
+    bool itemGroup2Visible = false; // the chat-item editor shows its text group
+    bool itemGroup7Visible = false; // the chat-item editor shows its notice group
 };
 
 // When a target's edit box can receive a tag.

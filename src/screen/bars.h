@@ -1,5 +1,6 @@
-// The bars of a composed screen: the title bar picture, the status bar over it and the chat
-// input bar. The composition pipeline calls these; each reads only the page context.
+// The bars of a composed screen: the title bar picture and the status bar over it. The
+// composition pipeline calls these; each reads only the page context. The chat input bars
+// belong to their pages' modules.
 #pragma once
 
 #include "draw/graphics.h"
@@ -16,15 +17,13 @@ enum class StatusBarVariant { White, Black };
 void drawStatusBar(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant);
 
 // The title bar picture of the current page's module and device model, the size of its base
-// picture. `wallpaperTop` is the top piece of the prepared wallpaper (the incoming-call
-// screen's base picture); null elsewhere. A missing base picture gives a null image.
-QImage buildTitleBar(const PageContext& context, const QImage& wallpaperTop = QImage());
+// picture. A missing base picture (or a backdrop base without a backdrop) gives a null image.
+QImage buildTitleBar(const PageContext& context);
 
-// The chat input bars a page module can name: WeChat-style, QQ-style, the QQ bar blurred
-// behind the red-packet view, and Alipay-style.
-void drawWeChatInputBar(draw::Graphics& graphics, const PageContext& context);
-void drawQqInputBar(draw::Graphics& graphics, const PageContext& context);
-void drawBlurredQqInputBar(draw::Graphics& graphics, const PageContext& context);
-void drawAlipayInputBar(draw::Graphics& graphics, const PageContext& context);
+// Puts `title` on the bars layer stretched to the layer's size plus `overflow` pixels to the
+// right and below (a blurred bar's soft edge then falls outside the layer), then covers the
+// layer with black of alpha `shade`.
+void stretchTitleBar(draw::Graphics& graphics, const PageContext& context, const QImage& title,
+                     float overflow, int shade);
 
 } // namespace kelvora::screen

@@ -12,45 +12,19 @@ namespace kelvora::screen {
 
 namespace {
 
-// Radio buttons of the incoming-call editor that shape its title bar.
-const QString kLockModeName = QStringLiteral("单选框4");
-const QString kSystemWallpaperName = QStringLiteral("单选框13");
-
-// The bars layer's own margin past which the packet view and the lock screen stretch the
-// title bar, so its soft edge falls outside the layer.
-constexpr float kTitleBarOverflow = 8;
-
-void drawTitleBar(draw::Graphics& graphics, const PageContext& context, const QImage& title,
-                  TitleBarPlacement placement)
-{
-    const float width = static_cast<float>(context.layers.bars.width());
-    const float height = static_cast<float>(context.layers.bars.height());
-    const draw::RectF layer{0, 0, width, height};
-    const draw::RectF overflowing{0, 0, width + kTitleBarOverflow, height + kTitleBarOverflow};
-    switch (placement) {
-    case TitleBarPlacement::Natural:
-        draw::drawImageAt(graphics, title, layer, false);
-        return;
-    case TitleBarPlacement::PacketView:
-        draw::drawImageRect(graphics, title, overflowing);
-        draw::fillRect(graphics, layer, draw::makeArgb(0x000000, 150));
-        return;
-    case TitleBarPlacement::CallWallpaper: {
-        draw::drawImageRect(graphics, title, context.form.checked(kLockModeName) ? overflowing : layer);
-        const int shade = context.form.checked(kSystemWallpaperName) ? 180 : 15;
-        draw::fillRect(graphics, layer, draw::makeArgb(0x000000, shade));
-        return;
-    }
-    }
-}
-
-void drawBars(draw::Graphics& graphics, const PageContext& context, const QImage& wallpaperTop)
+void drawBars(draw::Graphics& graphics, const PageContext& context)
 {
     const PageModule* module = context.module;
     graphics.resetTransform();
-    const QImage title = buildTitleBar(context, wallpaperTop);
+    const QImage title = buildTitleBar(context);
     graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
-    drawTitleBar(graphics, context, title, module ? module->titleBar.placement : TitleBarPlacement::Natural);
+    if (module && module->titleBar.place) {
+        module->titleBar.place(graphics, context, title);
+    } else {
+        const draw::RectF layer{0, 0, static_cast<float>(context.layers.bars.width()),
+                                static_cast<float>(context.layers.bars.height())};
+        draw::drawImageAt(graphics, title, layer, false);
+    }
     drawStatusBar(graphics, context, module ? module->statusBar : StatusBarVariant::White);
 }
 
@@ -84,21 +58,30 @@ void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smooth
 void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::SmoothingMode> smoothing,
                 ComposeMode mode)
 {
+    const PageModule* module = workspace.module();
+    // The backdrop follows the page's own data and the layer sizes as they are now, so a
+    // change of device, an undo step or a scene never leaves it behind.
+    const Backdrop backdrop = module && module->backdrop ? module->backdrop(workspace.context()) : Backdrop();
+    const auto context = [&workspace, module, &backdrop] {
+        PageContext context = workspace.context();
+        if (module && module->backdrop)
+            context.backdrop = &backdrop;
+        return context;
+    };
     if (mode != ComposeMode::Page && !layers.bars.isNull()) {
         draw::Graphics graphics(layers.bars);
         prepare(graphics, smoothing);
-        drawBars(graphics, workspace.context(), workspace.wallpaper.bars);
+        drawBars(graphics, context());
     }
     if (mode != ComposeMode::Bars && !layers.page.isNull()) {
         int height = 0;
         {
             draw::Graphics graphics(layers.page);
             prepare(graphics, smoothing);
-            height = drawPage(graphics, workspace.context());
+            height = drawPage(graphics, context());
         }
         setScrollRange(workspace.form, height - layers.page.height());
     }
-    const PageModule* module = workspace.module();
     if (mode == ComposeMode::All && !layers.input.isNull() && module && module->inputBar.draw) {
         draw::Graphics graphics(layers.input);
         prepare(graphics, smoothing);
@@ -138,9 +121,6 @@ void applyDeviceModel(Workspace& workspace)
         workspace.designSize = designSize(workspace.device);
     }
     resizeLayers(workspace, known);
-    // The wallpaper's pieces were cut for the old sizes.
-    if (workspace.module() && workspace.module()->usesWallpaper())
-        refitWallpaper(workspace);
     workspace.form.setValue(kScrollBarName, 0);
 }
 

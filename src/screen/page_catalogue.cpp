@@ -41,14 +41,4 @@ QString PageCatalogue::pageTypesText() const
     return QStringLiteral("one of ") + numbers.join(QStringLiteral(", "));
 }
 
-BackgroundControls backgroundControls(int family)
-{
-    const QString n = QString::number(family);
-    return {
-        QStringLiteral("单选框_%1_默认颜色").arg(n), QStringLiteral("单选框_%1_指定颜色").arg(n),
-        QStringLiteral("单选框_%1_指定图片").arg(n), QStringLiteral("%1背景项目").arg(n),
-        QStringLiteral("%1背景参数").arg(n),
-    };
-}
-
 } // namespace kelvora::screen

@@ -5,6 +5,7 @@
 #include "core/form.h"
 #include "core/random.h"
 #include "core/status_bar_settings.h"
+#include "draw/canvas_wallpaper.h"
 #include "resources/font_table.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
@@ -21,6 +22,10 @@ namespace kelvora::screen {
 
 struct PageModule;
 struct RenderCaches;
+
+// A picture behind the whole screen, cut at the bars layer's lower edge: the bars piece is the
+// title bar's base, the page piece what the page is drawn on.
+using Backdrop = draw::WallpaperPieces;
 
 struct PageContext {
     int pageType = 0;
@@ -39,9 +44,8 @@ struct PageContext {
     // The workspace's caches; null in contexts made without a workspace, where renderers
     // use caches of their own for the one compose.
     RenderCaches* caches = nullptr;
-    // The page layer's piece of the prepared wallpaper (the incoming-call screen); null when
-    // none was prepared.
-    const QImage* wallpaper = nullptr;
+    // The backdrop the page's module made for this compose; null when it has none.
+    const Backdrop* backdrop = nullptr;
 
     QSize screen() const { return designSize(device); }
 };

@@ -32,29 +32,26 @@ using PageSetUp = void (*)(Workspace& workspace, core::Prompter& prompter);
 using PageListsClear = void (*)(Workspace& workspace);
 // Draws the page's texts and pieces on its title bar picture.
 using TitleBarDrawer = void (*)(title_bar::Canvas& canvas);
+// Puts the finished title bar picture on the bars layer, before the status bar is drawn over it.
+using TitleBarPlacer = void (*)(draw::Graphics& graphics, const PageContext& context, const QImage& title);
 // Draws the chat input bar into its layer.
 using InputBarDrawer = void (*)(draw::Graphics& graphics, const PageContext& context);
+// Cuts the picture the page is drawn on into its bars and page pieces, for the context's sizes.
+using BackdropMaker = Backdrop (*)(const PageContext& context);
 
 // What the title bar is drawn on.
 enum class TitleBarBase {
-    Stored,    // the archive's "Header\<pictureNumber>_<n>.PNG"
-    Blank,     // a transparent picture of the layer's width and its height plus 10
-    Wallpaper, // the top piece of the prepared wallpaper (the incoming-call screen)
-};
-
-// How the bars layer shows the title bar picture.
-enum class TitleBarPlacement {
-    Natural,       // at (0, 0), its own size
-    PacketView,    // stretched 8 px past the layer, darkened (alpha 150)
-    CallWallpaper, // stretched or natural by "单选框4", darkened by "单选框13"
+    Stored,   // the archive's "Header\<pictureNumber>_<n>.PNG"
+    Blank,    // a transparent picture of the layer's width and its height plus 10
+    Backdrop, // the bars piece of the page's backdrop
 };
 
 struct TitleBar {
     TitleBarBase base = TitleBarBase::Stored;
-    int pictureNumber = 0;         // the P of the stored picture's name
-    TitleBarDrawer draw = nullptr; // null: the base picture is the whole bar
-    float shrink = 0;              // above 0: the finished bar is scaled by it (and blurs)
-    TitleBarPlacement placement = TitleBarPlacement::Natural;
+    int pictureNumber = 0;          // the P of the stored picture's name
+    TitleBarDrawer draw = nullptr;  // null: the base picture is the whole bar
+    float shrink = 0;               // above 0: the finished bar is scaled by it (and blurs)
+    TitleBarPlacer place = nullptr; // null: at (0, 0), its own size
 };
 
 struct InputBar {
@@ -62,10 +59,28 @@ struct InputBar {
     InputBarDrawer draw = nullptr;
 };
 
-// The page family whose background choice ("N背景项目") the page draws, and its default colour.
+// The page family whose background choice the page draws, and its default colour.
 struct BackgroundFamily {
     int family = 0;                  // the N of the control and settings names
     std::uint32_t defaultColour = 0; // 0x00BBGGRR
+};
+
+struct PageModule;
+
+// What a page keeps in the settings between visits, outside its controls and lists (a chat's
+// background choice): saved when the page is left, loaded at its set-up before `setUp`.
+struct PageMemory {
+    void (*save)(Workspace& workspace, const PageModule& module) = nullptr;
+    void (*load)(Workspace& workspace, const PageModule& module) = nullptr;
+};
+
+// A control that names a picture file the user chose by its path, in its tag or its text. A
+// scene carries the picture itself in the control's "picture" and never the path: the path is
+// dropped when a scene is written and when one is applied, so a scene cannot make the program
+// read a local file, a device or a pipe.
+struct ChosenPicture {
+    const QString* control = nullptr;
+    bool pathInTag = true; // false: the path is the control's text
 };
 
 struct PageNotice {
@@ -78,18 +93,21 @@ struct PageModule {
     bool choosable = true; // false: reached only from another page's editor, never the home page
 
     // Editor
-    int editorTab = 0; // tab of "选择夹3"
-    int subTab = -1;   // tab of "选择夹1" (the QQ chat and its packet view), -1 none
+    int editorTab = 0;                // tab of "选择夹3"
+    const QString* subTabs = nullptr; // a tab control inside the editor that shows the page
+    int subTab = -1;                  // its tab for this page, -1 none
 
     // Bars and layers
-    int barsHeight = 128; // L1
+    int barsHeight = 128;           // L1
+    bool barsWithoutDevice = false; // the bars keep their height while no device model is chosen
     TitleBar titleBar;
     StatusBarVariant statusBar = StatusBarVariant::White;
     InputBar inputBar;
 
     // Page
-    PageRenderer renderer = nullptr; // null: the page layer stays as cleared
-    bool translatesByScroll = false; // the pipeline moves the page by (0, −scroll) first
+    PageRenderer renderer = nullptr;  // null: the page layer stays as cleared
+    bool translatesByScroll = false;  // the pipeline moves the page by (0, −scroll) first
+    BackdropMaker backdrop = nullptr; // the picture behind the bars and the page, null none
     const BackgroundFamily* background = nullptr;
 
     // Data: the family's lists, how the page fills and empties them
@@ -98,23 +116,13 @@ struct PageModule {
     PageListsClear clearLists = nullptr;
     const QString* listControl = nullptr; // the editor's list control emptied with the lists
     PageNotice notice;                    // shown after the set-up, when text is not null
+    const PageMemory* memory = nullptr;   // what the page keeps between visits
+    std::span<const ChosenPicture> chosenPictures;
 
     // Emoji
     draw::EmojiSet emojiSet = draw::EmojiSet::Weixin;       // the tags its texts use
     draw::EmojiSet pickerEmojiSet = draw::EmojiSet::Weixin; // what the picker shows
     std::span<const draw::EmojiTarget> emojiTargets;        // where the picker's tags go
-
-    bool usesWallpaper() const { return titleBar.base == TitleBarBase::Wallpaper; }
 };
-
-// The three background radio buttons of a page family and their settings keys.
-struct BackgroundControls {
-    QString defaultColour; // "单选框_N_默认颜色"
-    QString chosenColour;  // "单选框_N_指定颜色"
-    QString chosenPicture; // "单选框_N_指定图片"
-    QString choiceKey;     // "N背景项目" in section "配置"
-    QString parameterKey;  // "N背景参数"
-};
-BackgroundControls backgroundControls(int family);
 
 } // namespace kelvora::screen

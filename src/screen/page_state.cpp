@@ -78,8 +78,6 @@ void restorePageState(Workspace& workspace, const PageState& state)
         workspace.device = state.device;
         workspace.designSize = designSize(state.device);
         resizeLayers(workspace);
-        if (workspace.module() && workspace.module()->usesWallpaper())
-            prepareWallpaper(workspace, workspace.pictures().picture(kDefaultWallpaperPath));
     }
 }
 

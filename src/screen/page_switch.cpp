@@ -11,12 +11,6 @@ namespace kelvora::screen {
 namespace {
 
 const QString kEditorTabs = QStringLiteral("选择夹3");
-const QString kQqEditorTabs = QStringLiteral("选择夹1");
-
-// The values of "N背景项目".
-const QString kDefaultColourChoice = QStringLiteral("1");
-const QString kChosenColourChoice = QStringLiteral("2");
-const QString kChosenPictureChoice = QStringLiteral("3");
 
 QStringList deviceItems()
 {
@@ -30,40 +24,6 @@ int storedDeviceModel(const core::SettingsStore& settings)
     bool ok = false;
     const int index = settings.read(kConfigSection, kDeviceModelKey).toInt(&ok);
     return ok && index >= 0 && index < kDeviceModelCount ? index : static_cast<int>(DeviceModel::IPhone6);
-}
-
-void saveBackgroundChoice(Workspace& workspace, int family)
-{
-    const BackgroundControls names = backgroundControls(family);
-    core::Form& form = workspace.form;
-    core::SettingsStore& settings = workspace.settings;
-    if (form.checked(names.defaultColour)) {
-        settings.write(kConfigSection, names.choiceKey, kDefaultColourChoice);
-    } else if (form.checked(names.chosenColour)) {
-        settings.write(kConfigSection, names.choiceKey, kChosenColourChoice);
-        settings.write(kConfigSection, names.parameterKey, form.tag(names.chosenColour));
-    } else if (form.checked(names.chosenPicture)) {
-        settings.write(kConfigSection, names.choiceKey, kChosenPictureChoice);
-        settings.write(kConfigSection, names.parameterKey, form.tag(names.chosenPicture));
-    }
-}
-
-void loadBackgroundChoice(Workspace& workspace, int family)
-{
-    const BackgroundControls names = backgroundControls(family);
-    const QStringList group{names.defaultColour, names.chosenColour, names.chosenPicture};
-    const QString choice = workspace.settings.read(kConfigSection, names.choiceKey, kDefaultColourChoice);
-    const QString parameter = workspace.settings.read(kConfigSection, names.parameterKey);
-    core::Form& form = workspace.form;
-    if (choice == kChosenColourChoice) {
-        form.checkRadio(names.chosenColour, group);
-        form.setTag(names.chosenColour, parameter);
-    } else if (choice == kChosenPictureChoice) {
-        form.checkRadio(names.chosenPicture, group);
-        form.setTag(names.chosenPicture, parameter);
-    } else {
-        form.checkRadio(names.defaultColour, group);
-    }
 }
 
 void clearPageLists(Workspace& workspace, const PageModule& module)
@@ -85,8 +45,8 @@ void savePage(Workspace& workspace)
     if (!module)
         return;
     clearPageLists(workspace, *module);
-    if (module->background)
-        saveBackgroundChoice(workspace, module->background->family);
+    if (module->memory && module->memory->save)
+        module->memory->save(workspace, *module);
     saveStatusBarSettings(workspace.settings, workspace.statusBar);
     if (workspace.form.enabled(kDeviceComboName)) {
         workspace.settings.write(kConfigSection, kDeviceModelKey,
@@ -101,8 +61,8 @@ void selectEditorTab(Workspace& workspace)
     if (!module)
         return;
     workspace.form.setSelectedIndex(kEditorTabs, module->editorTab);
-    if (module->subTab >= 0)
-        workspace.form.setSelectedIndex(kQqEditorTabs, module->subTab);
+    if (module->subTabs && module->subTab >= 0)
+        workspace.form.setSelectedIndex(*module->subTabs, module->subTab);
 }
 
 void setUpPage(Workspace& workspace, core::Prompter& prompter)
@@ -111,8 +71,8 @@ void setUpPage(Workspace& workspace, core::Prompter& prompter)
     if (!module)
         return;
     selectEditorTab(workspace);
-    if (module->background)
-        loadBackgroundChoice(workspace, module->background->family);
+    if (module->memory && module->memory->load)
+        module->memory->load(workspace, *module);
     if (module->setUp)
         module->setUp(workspace, prompter);
     if (module->notice.text)
@@ -139,8 +99,6 @@ SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter)
     setUpPage(workspace, prompter);
     workspace.form.setSelectedIndex(kDeviceComboName, storedDeviceModel(workspace.settings));
     applyDeviceModel(workspace);
-    if (chosen->usesWallpaper())
-        prepareWallpaper(workspace, workspace.pictures().picture(kDefaultWallpaperPath));
     compose(workspace, ComposeMode::All);
     return SwitchOutcome::ShowEditor;
 }

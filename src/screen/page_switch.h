@@ -25,15 +25,16 @@ SwitchOutcome switchPage(Workspace& workspace, int n, core::Prompter& prompter);
 
 // Saves the current page into the settings store and writes config.ini (the store's own
 // path; an in-memory store without one is not written): empties the page's lists, stores
-// the background choice of the chat pages, the status bar and the device model. Does
-// nothing while no page is current.
+// what the page keeps between visits (its module's memory), the status bar and the device
+// model. Does nothing while no page is current.
 void savePage(Workspace& workspace);
 
-// Shows the current page's editor: selects its tab of "选择夹3" (and of "选择夹1").
+// Shows the current page's editor: selects its tab of "选择夹3" (and its tab inside the
+// editor, when the module names one).
 void selectEditorTab(Workspace& workspace);
 
-// The page set-up of the current page type: selects its editor tab, reads its background
-// choice, runs its own sample-data set-up and shows its notice.
+// The page set-up of the current page type: selects its editor tab, loads what the page kept
+// between visits, runs its own sample-data set-up and shows its notice.
 void setUpPage(Workspace& workspace, core::Prompter& prompter);
 
 } // namespace kelvora::screen

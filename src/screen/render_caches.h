@@ -4,6 +4,7 @@
 // past the workspace.
 #pragma once
 
+#include "draw/canvas_wallpaper.h"
 #include "draw/nine_slice.h"
 #include "draw/text_boxes.h"
 #include "resources/decoded_pictures.h"
@@ -16,6 +17,7 @@ struct RenderCaches {
     draw::StretchPieces stretchPieces;       // prepared stretch pictures by their file bytes
     resources::DecodedPictures userPictures; // avatars and chat pictures by their file bytes
     resources::FilePictures files;           // picture files by path (backgrounds)
+    draw::WallpaperCache backdrops;          // the pieces of the last backdrop made
 };
 
 } // namespace kelvora::screen

@@ -11,8 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kelvora::screen {
 
@@ -167,20 +169,27 @@ void listsFromJson(JsonFields& r, const PageCatalogue& catalogue, PageDataStore&
     }
 }
 
-// --- background pictures ---
+// --- chosen pictures ---
 
-// The radio buttons whose tag is the path of a chosen background picture.
-QStringList backgroundPictureControls(const PageCatalogue& catalogue)
+// The controls of the catalogue's pages that name a chosen picture by its path, each once.
+std::vector<ChosenPicture> chosenPictures(const PageCatalogue& catalogue)
 {
-    QStringList names;
+    std::vector<ChosenPicture> chosen;
     for (const PageModule* module : catalogue.modules()) {
-        if (!module->background)
-            continue;
-        const QString name = backgroundControls(module->background->family).chosenPicture;
-        if (!names.contains(name))
-            names.append(name);
+        for (const ChosenPicture& picture : module->chosenPictures) {
+            const bool known = std::any_of(chosen.begin(), chosen.end(), [&picture](const ChosenPicture& c) {
+                return *c.control == *picture.control;
+            });
+            if (!known)
+                chosen.push_back(picture);
+        }
     }
-    return names;
+    return chosen;
+}
+
+QString& pathOf(core::Control& control, const ChosenPicture& chosen)
+{
+    return chosen.pathInTag ? control.tag : control.text;
 }
 
 // --- the whole scene ---
@@ -221,15 +230,16 @@ Scene captureScene(const Workspace& workspace)
     for (const QString& name : workspace.form.names())
         scene.controls.insert(name, workspace.form.control(name));
     scene.lists = workspace.data;
-    // A background picture is chosen by its path: the scene carries the picture itself, as it
-    // carries every other picture, and never the path.
-    for (const QString& name : backgroundPictureControls(workspace.catalogue())) {
-        const auto it = scene.controls.find(name);
+    // A picture chosen by its path travels as the picture itself, as every other picture of a
+    // scene does, and never as the path.
+    for (const ChosenPicture& chosen : chosenPictures(workspace.catalogue())) {
+        const auto it = scene.controls.find(*chosen.control);
         if (it == scene.controls.end())
             continue;
-        if (it->picture.isEmpty() && !it->tag.isEmpty())
-            it->picture = resources::readPictureFile(it->tag).value_or(QByteArray());
-        it->tag.clear();
+        QString& path = pathOf(*it, chosen);
+        if (it->picture.isEmpty() && !path.isEmpty())
+            it->picture = resources::readPictureFile(path).value_or(QByteArray());
+        path.clear();
     }
     return scene;
 }
@@ -248,19 +258,22 @@ void applyScene(Workspace& workspace, const Scene& scene, UnnamedControls unname
     for (auto it = scene.controls.begin(); it != scene.controls.end(); ++it)
         controls.insert(it.key(), it.value());
     workspace.form.replaceControls(controls);
-    // A path in a scene is never followed: a background picture is drawn from the scene's own
-    // bytes, so a scene cannot make the renderer read a local file, a device or a pipe.
-    for (const QString& name : backgroundPictureControls(workspace.catalogue())) {
-        if (workspace.form.contains(name))
+    // A path in a scene is never followed: a chosen picture is drawn from the scene's own
+    // bytes, so a scene cannot make the program read a local file, a device or a pipe.
+    for (const ChosenPicture& chosen : chosenPictures(workspace.catalogue())) {
+        const QString& name = *chosen.control;
+        if (!workspace.form.contains(name))
+            continue;
+        if (chosen.pathInTag)
             workspace.form.setTag(name, {});
+        else
+            workspace.form.setText(name, {});
     }
     // The scene's device wins over whatever its controls say the combo box holds.
     workspace.form.setSelectedIndex(kDeviceComboName, static_cast<int>(scene.device));
     workspace.device = scene.device;
     workspace.designSize = designSize(scene.device);
     resizeLayers(workspace);
-    if (workspace.module() && workspace.module()->usesWallpaper())
-        prepareWallpaper(workspace, workspace.pictures().picture(kDefaultWallpaperPath));
 }
 
 QByteArray sceneToJson(const Scene& scene)

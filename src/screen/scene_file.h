@@ -42,8 +42,7 @@ enum class UnnamedControls {
 };
 
 // Makes the scene the workspace's page: page type, device model (the device combo box
-// selects it), status bar, controls, lists; sizes the layers and, on a wallpaper page,
-// prepares the default wallpaper. Does not compose.
+// selects it), status bar, controls, lists; sizes the layers. Does not compose.
 void applyScene(Workspace& workspace, const Scene& scene, UnnamedControls unnamed = UnnamedControls::Cleared);
 
 // The scene as indented JSON. Each control lists only the fields that differ from a fresh

@@ -1,7 +1,9 @@
-// Title bar: the base picture the page module names, its drawer, and the texts of the bars.
+// Title bar: the base picture the page module names, its drawer, and how it is placed.
 #include "screen/title_bar.h"
 
 #include "draw/canvas_bitmaps.h"
+#include "draw/canvas_pictures.h"
+#include "draw/canvas_shapes.h"
 #include "draw/colour.h"
 #include "draw/emoji_markup.h"
 #include "draw/text.h"
@@ -14,12 +16,12 @@ namespace kelvora::screen {
 
 namespace {
 
-QImage basePicture(const PageContext& context, const TitleBar& bar, const QImage& wallpaperTop)
+QImage basePicture(const PageContext& context, const TitleBar& bar)
 {
     const QSize layer = context.layers.bars;
     switch (bar.base) {
-    case TitleBarBase::Wallpaper:
-        return wallpaperTop.copy();
+    case TitleBarBase::Backdrop:
+        return context.backdrop ? context.backdrop->bars.copy() : QImage();
     case TitleBarBase::Blank:
         return draw::createCanvasBitmap(layer.width(), layer.height() + 10);
     case TitleBarBase::Stored:
@@ -36,12 +38,12 @@ QString titleBarPicturePath(int pictureNumber, DeviceModel device)
     return QStringLiteral("Header\\%1_%2.PNG").arg(pictureNumber).arg(n);
 }
 
-QImage buildTitleBar(const PageContext& context, const QImage& wallpaperTop)
+QImage buildTitleBar(const PageContext& context)
 {
     if (!context.module)
         return {};
     const TitleBar& spec = context.module->titleBar;
-    QImage bar = basePicture(context, spec, wallpaperTop);
+    QImage bar = basePicture(context, spec);
     if (bar.isNull())
         return bar;
     {
@@ -59,34 +61,26 @@ QImage buildTitleBar(const PageContext& context, const QImage& wallpaperTop)
     return bar;
 }
 
-QString qqUnreadCount(const core::Form& form)
+void stretchTitleBar(draw::Graphics& graphics, const PageContext& context, const QImage& title,
+                     float overflow, int shade)
 {
-    const int count = form.number(QStringLiteral("编辑框71"));
-    if (count == 0)
-        return {};
-    return QLatin1Char('(') + (count >= 99 ? QStringLiteral("99+") : form.text(QStringLiteral("编辑框71"))) +
-           QLatin1Char(')');
-}
-
-QString alipayFriendsTitle(const core::Form& form)
-{
-    const QString friends = QStringLiteral("朋友");
-    if (form.number(QStringLiteral("编辑框9")) > 0)
-        return friends + QLatin1Char('(') + form.text(QStringLiteral("编辑框9")) + QLatin1Char(')');
-    return friends;
-}
-
-QString redPacketPagesYear(const core::Form& form)
-{
-    return form.text(QStringLiteral("编辑框98")) + QStringLiteral("年");
-}
-
-QString redPacketRecordsYear(const core::Form& form)
-{
-    return QString::number(form.number(QStringLiteral("编辑框138"))) + QStringLiteral("年");
+    const float width = static_cast<float>(context.layers.bars.width());
+    const float height = static_cast<float>(context.layers.bars.height());
+    draw::drawImageRect(graphics, title, {0, 0, width + overflow, height + overflow});
+    draw::fillRect(graphics, {0, 0, width, height}, draw::makeArgb(0x000000, shade));
 }
 
 namespace title_bar {
+
+void Canvas::drawText(const QString& text, const draw::Font& font, draw::Argb colour, const draw::RectF& at)
+{
+    draw::drawText(graphics, at, text, font, colour, format);
+}
+
+void Canvas::drawPicture(const QImage& picture, float x, float y)
+{
+    draw::drawImageAt(graphics, picture, draw::RectF{x, y, 0, 0}, false);
+}
 
 void Canvas::drawRichTitle(const QString& text, const draw::Font& font, int y, bool singleLine, int room)
 {

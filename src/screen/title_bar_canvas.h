@@ -2,6 +2,7 @@
 // context, with helpers for pictures, fonts and the centred rich-text title.
 #pragma once
 
+#include "draw/colour.h"
 #include "draw/font.h"
 #include "draw/graphics.h"
 #include "draw/string_format.h"
@@ -20,6 +21,10 @@ struct Canvas {
 
     QImage picture(const QString& path) const { return context.pictures.picture(path); }
     draw::Font font(int slot, qreal em) const { return draw::makeFont(context.fonts, slot, em); }
+    // `text` in `colour` laid into `at` by the current format.
+    void drawText(const QString& text, const draw::Font& font, draw::Argb colour, const draw::RectF& at);
+    // `picture` at its own size, its top left corner at (x, y).
+    void drawPicture(const QImage& picture, float x, float y);
     // A white text with its emoji tags, centred across the bar: measured from its stripped form
     // and drawn into (W / 2 − mw / 2, y, mw + 2, mh). A title wider than `room` (when not 0) is
     // shortened with "..." to one line of `room`, centred the same way.

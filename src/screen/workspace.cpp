@@ -73,7 +73,6 @@ PageContext Workspace::context()
         .emoji = &pageArchive_->emoji,
         .scroll = form.value(kScrollBarName),
         .caches = caches_.get(),
-        .wallpaper = &wallpaper.page,
     };
 }
 
@@ -85,9 +84,9 @@ void resizeLayers(Workspace& workspace, bool barsKnown)
     const PageModule& module = workspace.module() ? *workspace.module() : kNoPage;
     if (!workspace.designSize.isEmpty()) {
         sizes = layerSizes(module.barsHeight, module.inputBar.height, workspace.device);
-        // Without a device choice the bars get no height of their own and the page takes it
-        // (the wallpaper page keeps its fixed bars).
-        if (!barsKnown && !module.usesWallpaper()) {
+        // Without a device choice the bars get no height of their own and the page takes it,
+        // unless the page's bars are fixed.
+        if (!barsKnown && !module.barsWithoutDevice) {
             sizes.page.rheight() += sizes.bars.height();
             sizes.bars.setHeight(0);
         }
@@ -96,21 +95,6 @@ void resizeLayers(Workspace& workspace, bool barsKnown)
     }
     workspace.layerSizes = sizes;
     workspace.layers = makeLayers(sizes);
-}
-
-void prepareWallpaper(Workspace& workspace, const QImage& picture)
-{
-    const auto mode = workspace.form.checked(kWallpaperSharpName) ? draw::WallpaperMode::Sharp
-                                                                  : draw::WallpaperMode::Blurred;
-    workspace.wallpaper = draw::prepareWallpaper(picture, mode, workspace.designSize,
-                                                 workspace.layerSizes.bars, workspace.layerSizes.page);
-    workspace.wallpaperPicture = picture;
-}
-
-void refitWallpaper(Workspace& workspace)
-{
-    const QImage picture = workspace.wallpaperPicture;
-    prepareWallpaper(workspace, picture);
 }
 
 std::shared_ptr<const PageArchive> loadInstalledPageArchive(const QString& dataDirectory, QString* error)

@@ -9,7 +9,6 @@
 #include "core/random.h"
 #include "core/settings_store.h"
 #include "core/status_bar_settings.h"
-#include "draw/canvas_wallpaper.h"
 #include "draw/emoji_markup.h"
 #include "resources/font_table.h"
 #include "resources/picture_cache.h"
@@ -42,10 +41,6 @@ Layers makeLayers(const LayerSizes& sizes);
 // The names of the controls the pipeline itself reads and writes.
 inline const QString kDeviceComboName = QStringLiteral("组合框10");
 inline const QString kScrollBarName = QStringLiteral("Scroll");
-// The incoming-call screen's wallpaper options: sharp ("联系人壁纸默认") or blurred.
-inline const QString kWallpaperSharpName = QStringLiteral("单选框14");
-// The picture the incoming-call screen starts with.
-inline const QString kDefaultWallpaperPath = QStringLiteral("22\\systemBack.jpg");
 
 // A page archive with its decoded pictures and emoji sets. Never changed once made (the cache
 // only fills, under its own lock), so workspaces drawing in several threads can share one
@@ -106,8 +101,6 @@ public:
     // cost more in first-touch page faults than composing the whole screen does.
     Layers exportLayers;
     QImage exportPicture;
-    draw::WallpaperPieces wallpaper; // the incoming-call screen's background pieces
-    QImage wallpaperPicture;         // the picture they were cut from, cut again for a new size
 
     core::Form form;            // the main editor's controls
     core::Form statusBarWindow; // the status-bar settings window's controls: its names
@@ -130,15 +123,9 @@ private:
 
 // Re-creates the layers for the workspace's page module and `designSize`: L1 as high as the
 // module's bars (0 when `barsKnown` is false, which is what a device combo box without a
-// selection leaves, except on a wallpaper page, whose bars keep their height), L3 by the
-// page's input bar, L2 the rest. Heights below 0 count as 0 (no layer).
+// selection leaves, unless the module's bars keep their height without one), L3 by the page's
+// input bar, L2 the rest. Heights below 0 count as 0 (no layer).
 void resizeLayers(Workspace& workspace, bool barsKnown = true);
-
-// Cuts `picture` into the incoming-call screen's two background pieces for the current
-// sizes, sharp when "单选框14" is checked and blurred otherwise, and keeps the picture.
-void prepareWallpaper(Workspace& workspace, const QImage& picture);
-// Cuts the kept picture again, for layers of a new size.
-void refitWallpaper(Workspace& workspace);
 
 struct WorkspaceSetup {
     QString dataDirectory; // share/kelvora: page.rdb and fonts/

@@ -1,6 +1,7 @@
 // The background of the chat pages, and the three radio buttons that choose it: the family's
 // default colour, a chosen colour or a chosen picture stretched over the page layer. The
-// family (its number names the controls) comes from the page's module.
+// family (its number names the controls) comes from the page's module, and the choice is kept
+// in config.ini between visits.
 #pragma once
 
 #include "core/form.h"
@@ -12,6 +13,21 @@
 #include "screen/workspace.h"
 
 namespace kelvora::pages {
+
+// The three background radio buttons of a page family and their settings keys.
+struct BackgroundControls {
+    QString defaultColour; // "单选框_N_默认颜色"
+    QString chosenColour;  // "单选框_N_指定颜色"
+    QString chosenPicture; // "单选框_N_指定图片"
+    QString choiceKey;     // "N背景项目" in section "配置"
+    QString parameterKey;  // "N背景参数"
+};
+BackgroundControls backgroundControls(int family);
+
+// The module memory of a page with a background family: the choice and its colour or picture
+// path stored when the page is left ("N背景项目" = 1, 2 or 3 and "N背景参数"), checked again at
+// its set-up.
+extern const screen::PageMemory kChatBackgroundMemory;
 
 // Fills (0, 0, width, height) as the family's radio buttons choose. A chosen colour whose
 // tag is not a number draws the default colour; a chosen picture that does not load draws

@@ -1,14 +1,18 @@
 // The incoming-call screen: the short bars layer, the slide bar and the buttons where the
 // layout puts them, the text cut out of the bar, the overlay; the language and wallpaper
-// handlers; the wallpaper cut again for a new device model.
+// handlers; the chosen wallpaper kept as the page's data through scenes, device changes,
+// undo steps and page switches.
 #include "pages/packet/call_screen/call_screen_controls.h"
 #include "pages/packet/call_screen/call_screen_editor.h"
 #include "pages/packet/call_screen/call_screen_module.h"
 #include "pages/packet/call_screen/call_screen_setup.h"
 #include "screen/compose.h"
+#include "screen/page_state.h"
 #include "screen/page_switch.h"
+#include "screen/scene_file.h"
 #include "unit/pages/packet_fixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,7 +69,7 @@ TEST_F(CallScreenPageTest, ButtonsSitWhereTheLayoutPutsThemAtEveryDevice)
 
 TEST_F(CallScreenPageTest, LockScreenHasTheBarAndKnobButNoDeclineOrAnswer)
 {
-    world.wallpaper = solid(640, 915, kWall);
+    world.backdrop.page = solid(640, 915, kWall);
     const QImage layer = world.render(kCallScreenPage, DeviceModel::IPhone4);
     EXPECT_TRUE(boundsOf(layer, kDecline, 40).isEmpty());
     EXPECT_TRUE(boundsOf(layer, kAnswer, 40).isEmpty());
@@ -81,7 +85,7 @@ TEST_F(CallScreenPageTest, LockScreenHasTheBarAndKnobButNoDeclineOrAnswer)
 
 TEST_F(CallScreenPageTest, SlideTextIsCutOutOfTheBarAndTheOverlayFollowsTheWallpaperMode)
 {
-    world.wallpaper = solid(750, 1289, kWall);
+    world.backdrop.page = solid(750, 1289, kWall);
     world.form.checkRadio(kBlurredWallpaper, kWallpaperModeButtons);
     world.form.setText(kSlideText, QStringLiteral("slide"));
     const QImage layer = world.render(kCallScreenPage, DeviceModel::IPhone6);
@@ -109,22 +113,52 @@ class CallScreenEditorTest : public testing::Test {
 protected:
     void SetUp() override { screen::switchPage(*workspace, 22, prompter); }
     core::Form& form() { return workspace->form; }
+    // The wallpaper the pipeline draws the page on now.
+    static screen::Backdrop wallpaper(screen::Workspace& ws)
+    {
+        return kCallScreenPage.backdrop(ws.context());
+    }
+    static void selectDevice(screen::Workspace& ws, int device)
+    {
+        ws.form.setSelectedIndex(screen::kDeviceComboName, device);
+        screen::selectDeviceModel(ws);
+    }
+    // Chooses a picture file of kChosen in the editor, as "..." does.
+    void pickWallpaper()
+    {
+        const QString path = dir.filePath(QStringLiteral("wall.png"));
+        ASSERT_TRUE(solid(30, 40, kChosen).save(path));
+        choosers.files = {path};
+        pickCallWallpaper(*workspace, choosers);
+        ASSERT_TRUE(shows(*workspace, kChosen));
+    }
+    static bool shows(screen::Workspace& ws, QRgb colour)
+    {
+        return looksLike(wallpaper(ws).page, 100, 100, colour);
+    }
+
+    static constexpr QRgb kChosen = qRgb(200, 30, 90);
+    static constexpr QRgb kDefault = qRgb(40, 120, 200); // the archive's "22\systemBack.jpg"
     std::unique_ptr<screen::Workspace> workspace = makePacketWorkspace();
     core::ScriptedPrompter prompter;
     ScriptedChoosers choosers;
+    QTemporaryDir dir;
 };
 
 TEST_F(CallScreenEditorTest, TheBarsLayerIsShortAndTheWallpaperFitsEachDevice)
 {
     for (int device = 0; device < 3; ++device) {
-        form().setSelectedIndex(screen::kDeviceComboName, device);
-        screen::selectDeviceModel(*workspace);
+        selectDevice(*workspace, device);
         const QSize screen = workspace->designSize;
         EXPECT_EQ(workspace->layers.bars.size(), QSize(screen.width(), 45));
         EXPECT_EQ(workspace->layers.page.size(), QSize(screen.width(), screen.height() - 45));
-        EXPECT_EQ(workspace->wallpaper.bars.size(), workspace->layers.bars.size()) << device;
-        EXPECT_EQ(workspace->wallpaper.page.size(), workspace->layers.page.size()) << device;
+        EXPECT_EQ(wallpaper(*workspace).bars.size(), workspace->layers.bars.size()) << device;
+        EXPECT_EQ(wallpaper(*workspace).page.size(), workspace->layers.page.size()) << device;
     }
+    // Without a device choice the bars keep their height: they are the top of the wallpaper.
+    form().setSelectedIndex(screen::kDeviceComboName, -1);
+    screen::selectDeviceModel(*workspace);
+    EXPECT_EQ(workspace->layers.bars.height(), 45);
 }
 
 TEST_F(CallScreenEditorTest, LanguageAndWallpaperOptionsResetTheSlideText)
@@ -144,22 +178,85 @@ TEST_F(CallScreenEditorTest, LanguageAndWallpaperOptionsResetTheSlideText)
 
 TEST_F(CallScreenEditorTest, WallpaperFileReplacesTheDefaultAndAMissingOneIsRefused)
 {
-    const QImage before = workspace->wallpaper.page;
+    EXPECT_TRUE(shows(*workspace, kDefault));
     form().setChecked(kDefaultWallpaper, false);
     chooseCallWallpaperOption(*workspace, prompter);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].text, QStringLiteral("您还未现在目录请自行选择目录"));
     EXPECT_TRUE(form().checked(kDefaultWallpaper));
-    EXPECT_EQ(workspace->wallpaper.page, before);
+    EXPECT_TRUE(shows(*workspace, kDefault));
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wall.png"));
-    ASSERT_TRUE(solid(30, 40, qRgb(200, 30, 90)).save(path));
-    choosers.files = {path};
-    pickCallWallpaper(*workspace, choosers);
-    EXPECT_EQ(form().text(kWallpaperPath), path);
+    pickWallpaper();
+    EXPECT_EQ(form().text(kWallpaperPath), dir.filePath(QStringLiteral("wall.png")));
     EXPECT_FALSE(form().checked(kDefaultWallpaper));
-    EXPECT_TRUE(looksLike(workspace->wallpaper.page, 100, 100, qRgb(200, 30, 90)));
+    // The picture is kept, not the file: it stays when the file goes.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("wall.png"))));
+    form().checkRadio(kBlurredWallpaper, kWallpaperModeButtons);
+    chooseCallWallpaperOption(*workspace, prompter);
+    form().checkRadio(kSharpWallpaper, kWallpaperModeButtons);
+    chooseCallWallpaperOption(*workspace, prompter);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(shows(*workspace, kChosen));
+
+    // "默认壁纸" shows the default again and keeps the choice for later.
+    form().setChecked(kDefaultWallpaper, true);
+    chooseCallWallpaperOption(*workspace, prompter);
+    EXPECT_TRUE(shows(*workspace, kDefault));
+    form().setChecked(kDefaultWallpaper, false);
+    chooseCallWallpaperOption(*workspace, prompter);
+    EXPECT_TRUE(shows(*workspace, kChosen));
+}
+
+// The chosen wallpaper is the page's own data: a scene (and so an autosave) carries it, the
+// screen drawn from the scene is the screen it was written from, and no path goes with it.
+TEST_F(CallScreenEditorTest, ChosenWallpaperTravelsInScenes)
+{
+    pickWallpaper();
+    screen::compose(*workspace, screen::ComposeMode::All);
+    const QByteArray json = screen::sceneToJson(screen::captureScene(*workspace));
+    EXPECT_FALSE(QString::fromUtf8(json).contains(dir.path()));
+
+    const screen::SceneParse parsed = screen::parseScene(json, workspace->catalogue());
+    ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
+    auto opened = makePacketWorkspace();
+    screen::applyScene(*opened, *parsed.scene);
+    screen::compose(*opened, screen::ComposeMode::All);
+    EXPECT_TRUE(shows(*opened, kChosen));
+    EXPECT_TRUE(opened->layers.bars == workspace->layers.bars);
+    EXPECT_TRUE(opened->layers.page == workspace->layers.page);
+}
+
+TEST_F(CallScreenEditorTest, ChosenWallpaperStaysThroughDeviceChangesAndPageSwitches)
+{
+    pickWallpaper();
+    for (int device : {0, 1, 2}) {
+        selectDevice(*workspace, device);
+        EXPECT_TRUE(shows(*workspace, kChosen)) << device;
+        EXPECT_EQ(wallpaper(*workspace).page.size(), workspace->layers.page.size()) << device;
+    }
+    screen::switchPage(*workspace, 24, prompter);
+    screen::switchPage(*workspace, 22, prompter);
+    EXPECT_FALSE(form().checked(kDefaultWallpaper));
+    EXPECT_TRUE(shows(*workspace, kChosen));
+}
+
+// Undo puts the page state back; across a change of device the wallpaper is cut again from
+// the picture the state holds, in both directions.
+TEST_F(CallScreenEditorTest, UndoAcrossADeviceChangeKeepsEachStepsWallpaper)
+{
+    const screen::PageState before = screen::capturePageState(*workspace);
+    pickWallpaper();
+    const screen::PageState picked = screen::capturePageState(*workspace);
+    selectDevice(*workspace, 0);
+
+    screen::restorePageState(*workspace, picked);
+    EXPECT_EQ(workspace->layers.page.width(), 750);
+    EXPECT_TRUE(shows(*workspace, kChosen));
+    selectDevice(*workspace, 0);
+    screen::restorePageState(*workspace, before);
+    EXPECT_TRUE(shows(*workspace, kDefault));
+    screen::restorePageState(*workspace, picked);
+    EXPECT_TRUE(shows(*workspace, kChosen));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ public:
                                     draw::test::carriedFonts(),
                                     random};
         context.scroll = scroll;
-        context.wallpaper = wallpaper.isNull() ? nullptr : &wallpaper;
+        context.backdrop = backdrop.page.isNull() ? nullptr : &backdrop;
         return context;
     }
 
@@ -131,7 +131,7 @@ public:
     screen::PageDataStore data;
     core::StatusBarSettings statusBar;
     core::Random random{7};
-    QImage wallpaper; // the page layer's wallpaper piece, when a test gives one
+    screen::Backdrop backdrop; // the page's backdrop, when a test gives one
 
 private:
     resources::ResourceArchive archive_;

@@ -41,6 +41,9 @@ TEST(PageList, EditorTabsFollowTheEditorOrder)
     EXPECT_EQ(module(16).subTab, 0);
     EXPECT_EQ(module(21).subTab, 1);
     EXPECT_EQ(module(1).subTab, -1);
+    ASSERT_NE(module(16).subTabs, nullptr);
+    EXPECT_EQ(*module(16).subTabs, QStringLiteral("选择夹1"));
+    EXPECT_EQ(module(21).subTabs, module(16).subTabs);
 }
 
 TEST(PageList, BarsBackgroundsScrollingAndNotices)
@@ -59,19 +62,24 @@ TEST(PageList, BarsBackgroundsScrollingAndNotices)
         const bool chat = page == 1 || page == 16 || page == 17 || page == 21;
         const screen::PageModule& m = module(page);
         EXPECT_EQ(m.background != nullptr, chat) << page;
+        // The chat backgrounds are kept between visits, and their chosen pictures travel in
+        // scenes as pictures; so does the call screen's wallpaper.
+        EXPECT_EQ(m.memory != nullptr, chat) << page;
+        EXPECT_EQ(m.chosenPictures.size(), chat || page == 22 ? 1u : 0u) << page;
         EXPECT_EQ(m.inputBar.draw != nullptr, chat) << page;
         EXPECT_EQ(m.inputBar.height, page == 1 || page == 17 ? 100 : (page == 16 || page == 21 ? 155 : 0))
             << page;
         EXPECT_EQ(m.barsHeight, page == 22 ? 45 : 128) << page;
+        EXPECT_EQ(m.barsWithoutDevice, page == 22) << page;
+        EXPECT_EQ(m.backdrop != nullptr, page == 22) << page;
+        EXPECT_EQ(m.titleBar.base == screen::TitleBarBase::Backdrop, page == 22) << page;
+        EXPECT_EQ(m.titleBar.place != nullptr, page == 21 || page == 22) << page;
         EXPECT_EQ(m.translatesByScroll, page >= 24 && page <= 26) << page;
         EXPECT_EQ(m.notice.text != nullptr, page == 7 || page == 18) << page;
         const bool blank =
             page == 3 || page == 4 || page == 15 || page == 17 || page == 18 || (page >= 23 && page <= 27);
         EXPECT_EQ(m.titleBar.base == screen::TitleBarBase::Blank, blank) << page;
     }
-    EXPECT_EQ(module(21).titleBar.placement, screen::TitleBarPlacement::PacketView);
-    EXPECT_EQ(module(22).titleBar.placement, screen::TitleBarPlacement::CallWallpaper);
-    EXPECT_TRUE(module(22).usesWallpaper());
 }
 
 TEST(PageList, EmojiSetsAndPickerTargets)

@@ -182,11 +182,11 @@ TEST_F(PageSwitch, CallScreenGetsItsWallpaper)
 {
     auto call = fixture::makeWorkspace(fixture::archiveOf(
         {{QStringLiteral("22\\systemBack.jpg"), fixture::solidPng({60, 100}, Qt::darkCyan)}}));
-    call->form.setChecked(kWallpaperSharpName, true);
     switchPage(*call, 22, prompter);
-    EXPECT_EQ(call->wallpaper.bars.size(), QSize(750, 45));
-    EXPECT_EQ(call->wallpaper.page.size(), QSize(750, 1289));
-    EXPECT_EQ(QColor(call->wallpaper.page.pixel(300, 600)), QColor(Qt::darkCyan));
+    const Backdrop wallpaper = call->module()->backdrop(call->context());
+    EXPECT_EQ(wallpaper.bars.size(), QSize(750, 45));
+    EXPECT_EQ(wallpaper.page.size(), QSize(750, 1289));
+    EXPECT_EQ(QColor(wallpaper.page.pixel(300, 600)), QColor(Qt::darkCyan));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Scene files: a page's state written and read back unchanged, and files that lie refused
 // with the field named.
+#include "pages/chat/chat_background.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
 #include "screen/scene_file.h"
@@ -44,9 +45,10 @@ TEST(SceneFile, RoundTripKeepsThePageState)
     EXPECT_EQ(copy->layers.input.size(), QSize(750, 155));
 }
 
-// A background picture chosen by path travels as the picture itself; a path in a scene is
-// never followed, so a scene cannot make the renderer read a local file, device or pipe.
-TEST(SceneFile, BackgroundPictureTravelsAsItsBytesAndPathsAreNotFollowed)
+// A picture chosen by path (a chat background by its tag, the call screen's wallpaper by its
+// text) travels as the picture itself; a path in a scene is never followed, so a scene cannot
+// make the program read a local file, device or pipe.
+TEST(SceneFile, ChosenPicturesTravelAsTheirBytesAndPathsAreNotFollowed)
 {
     QTemporaryDir dir;
     const QByteArray png = fixture::solidPng({6, 4}, Qt::darkCyan);
@@ -54,22 +56,39 @@ TEST(SceneFile, BackgroundPictureTravelsAsItsBytesAndPathsAreNotFollowed)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
     file.close();
-    const QString chosen = backgroundControls(1).chosenPicture;
 
-    auto ws = fixture::makeWorkspace();
-    ws->form.setChecked(chosen, true);
-    ws->form.setTag(chosen, path);
-    const Scene scene = captureScene(*ws);
-    EXPECT_EQ(scene.controls.value(chosen).picture, png);
-    EXPECT_TRUE(scene.controls.value(chosen).tag.isEmpty());
-    EXPECT_FALSE(QString::fromUtf8(sceneToJson(scene)).contains(dir.path()));
+    struct Case {
+        QString control;
+        bool pathInTag;
+    };
+    const Case cases[] = {{pages::backgroundControls(1).chosenPicture, true},
+                          {QStringLiteral("编辑框111"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.toStdString());
+        const auto pathOf = [&c](const core::Control& control) {
+            return c.pathInTag ? control.tag : control.text;
+        };
+        const auto setPath = [&c](core::Control& control, const QString& to) {
+            (c.pathInTag ? control.tag : control.text) = to;
+        };
 
-    Scene handWritten = scene;
-    handWritten.controls[chosen].tag = QStringLiteral("/dev/zero");
-    auto copy = fixture::makeWorkspace();
-    applyScene(*copy, handWritten);
-    EXPECT_TRUE(copy->form.tag(chosen).isEmpty());
-    EXPECT_EQ(copy->form.picture(chosen), png);
+        auto ws = fixture::makeWorkspace();
+        core::Control chosen;
+        chosen.checked = true;
+        setPath(chosen, path);
+        ws->form.replaceControls({{c.control, chosen}});
+        const Scene scene = captureScene(*ws);
+        EXPECT_EQ(scene.controls.value(c.control).picture, png);
+        EXPECT_TRUE(pathOf(scene.controls.value(c.control)).isEmpty());
+        EXPECT_FALSE(QString::fromUtf8(sceneToJson(scene)).contains(dir.path()));
+
+        Scene handWritten = scene;
+        setPath(handWritten.controls[c.control], QStringLiteral("/dev/zero"));
+        auto copy = fixture::makeWorkspace();
+        applyScene(*copy, handWritten);
+        EXPECT_TRUE(pathOf(copy->form.control(c.control)).isEmpty());
+        EXPECT_EQ(copy->form.picture(c.control), png);
+    }
 }
 
 TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)

@@ -1,16 +1,19 @@
 // The Alipay-style chat page (17).
 #include "pages/chat/alipay/alipay_module.h"
 #include "pages/chat/alipay/alipay_controls.h"
+#include "pages/chat/alipay/alipay_input_bar.h"
 #include "pages/chat/alipay/alipay_lists.h"
 #include "pages/chat/alipay/alipay_page.h"
 #include "pages/chat/alipay/alipay_setup.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/chat/alipay/alipay_title_bar.h"
+#include "pages/chat/chat_background.h"
 
 namespace kelvora::pages {
 
 namespace {
 
 const screen::BackgroundFamily kBackground{17, 0xF2F2F2};
+const screen::ChosenPicture kChosenPictures[] = {{&alipay::kChosenPicture}};
 
 const draw::EmojiTarget kEmojiTargets[] = {
     {1, draw::EmojiWindow::Main, &alipay::kMessageBox},
@@ -22,14 +25,16 @@ const draw::EmojiTarget kEmojiTargets[] = {
 const screen::PageModule kAlipayChatPage{
     .pageType = 17,
     .editorTab = 14,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawAlipayChatBar},
-    .inputBar = {.height = 100, .draw = screen::drawAlipayInputBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawAlipayTitleBar},
+    .inputBar = {.height = 100, .draw = drawAlipayInputBar},
     .renderer = renderAlipayPage,
     .background = &kBackground,
     .data = &kAlipayData,
     .setUp = setUpAlipayPage,
     .clearLists = clearAlipayLists,
     .listControl = &alipay::kItemList,
+    .memory = &kChatBackgroundMemory,
+    .chosenPictures = kChosenPictures,
     .emojiSet = draw::EmojiSet::Zfb,
     .pickerEmojiSet = draw::EmojiSet::Zfb,
     .emojiTargets = kEmojiTargets,

@@ -1,18 +1,19 @@
 // The QQ-style chat page (16) and its red-packet view (21), reached from its editor.
 #include "pages/chat/qq/qq_module.h"
+#include "pages/chat/chat_background.h"
 #include "pages/chat/qq/qq_controls.h"
+#include "pages/chat/qq/qq_input_bar.h"
 #include "pages/chat/qq/qq_lists.h"
 #include "pages/chat/qq/qq_page.h"
 #include "pages/chat/qq/qq_setup.h"
 #include "pages/chat/qq/qq_title_bar.h"
-#include "screen/title_bar.h"
-#include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
 
 namespace {
 
 const screen::BackgroundFamily kBackground{16, 0xF1EDEB};
+const screen::ChosenPicture kChosenPictures[] = {{&qq::kChosenPicture}};
 
 const draw::EmojiTarget kEmojiTargets[] = {
     {1, draw::EmojiWindow::Main, &qq::kMessageBox},
@@ -25,15 +26,18 @@ const draw::EmojiTarget kEmojiTargets[] = {
 const screen::PageModule kQqChatPage{
     .pageType = 16,
     .editorTab = 13,
+    .subTabs = &qq::kViewTabs,
     .subTab = 0,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 16, .draw = drawQqTitleBar},
-    .inputBar = {.height = 155, .draw = screen::drawQqInputBar},
+    .inputBar = {.height = 155, .draw = drawQqInputBar},
     .renderer = renderQqPage,
     .background = &kBackground,
     .data = &kQqData,
     .setUp = setUpQqPage,
     .clearLists = clearQqLists,
     .listControl = &qq::kItemList,
+    .memory = &kChatBackgroundMemory,
+    .chosenPictures = kChosenPictures,
     .emojiSet = draw::EmojiSet::Qq,
     .pickerEmojiSet = draw::EmojiSet::Qq,
     .emojiTargets = kEmojiTargets,
@@ -43,19 +47,22 @@ const screen::PageModule kQqPacketViewPage{
     .pageType = 21,
     .choosable = false,
     .editorTab = 13,
+    .subTabs = &qq::kViewTabs,
     .subTab = 1,
     // The QQ chat's bar, shrunk and stretched back so that it blurs behind the pop-up.
     .titleBar = {.base = screen::TitleBarBase::Stored,
                  .pictureNumber = 16,
                  .draw = drawQqTitleBar,
-                 .shrink = screen::kRedPacketViewBarScale,
-                 .placement = screen::TitleBarPlacement::PacketView},
-    .inputBar = {.height = 155, .draw = screen::drawBlurredQqInputBar},
+                 .shrink = kPacketViewBarScale,
+                 .place = placePacketViewTitleBar},
+    .inputBar = {.height = 155, .draw = drawBlurredQqInputBar},
     .renderer = renderQqPage,
     .background = &kBackground,
     .data = &kQqData,
     .clearLists = clearQqLists,
     .listControl = &qq::kItemList,
+    .memory = &kChatBackgroundMemory,
+    .chosenPictures = kChosenPictures,
     .emojiSet = draw::EmojiSet::Qq,
     // The picker shows the WeChat set here and has no box to type into.
     .pickerEmojiSet = draw::EmojiSet::Weixin,

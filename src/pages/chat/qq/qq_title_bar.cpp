@@ -4,7 +4,7 @@
 #include "draw/colour.h"
 #include "draw/text.h"
 #include "pages/chat/qq/qq_controls.h"
-#include "screen/title_bar.h"
+#include "screen/bars.h"
 
 namespace kelvora::pages {
 
@@ -38,7 +38,7 @@ void drawQqTitleBar(screen::title_bar::Canvas& canvas)
     }
     // The title keeps clear of the count (or of where it would stand) and, as the bar is
     // symmetric, of as much on the right, where the stored picture has its button.
-    const QString count = screen::qqUnreadCount(form);
+    const QString count = qqUnreadCount(form);
     const draw::Font countFont = canvas.font(1, 30);
     const float countHalf =
         count.isEmpty() ? 0 : draw::measureText(count, countFont, canvas.format, {}).bounds.width / 2;
@@ -51,6 +51,21 @@ void drawQqTitleBar(screen::title_bar::Canvas& canvas)
     canvas.graphics.translate(0, 59);
     if (!count.isEmpty())
         drawAt(canvas, count, countFont, kCountX, 0);
+}
+
+QString qqUnreadCount(const core::Form& form)
+{
+    const int count = form.number(qq::kUnreadBox);
+    if (count == 0)
+        return {};
+    return QLatin1Char('(') + (count >= 99 ? QStringLiteral("99+") : form.text(qq::kUnreadBox)) +
+           QLatin1Char(')');
+}
+
+void placePacketViewTitleBar(draw::Graphics& graphics, const screen::PageContext& context,
+                             const QImage& title)
+{
+    screen::stretchTitleBar(graphics, context, title, 8, 150);
 }
 
 } // namespace kelvora::pages

@@ -1,8 +1,10 @@
 // The WeChat-style chat page's module: its bars, renderer, lists, set-up and emoji targets.
 #include "pages/chat/wechat/wechat_module.h"
 
+#include "pages/chat/chat_background.h"
 #include "pages/chat/wechat/wechat_background.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "pages/chat/wechat/wechat_input_bar.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_page.h"
 #include "pages/chat/wechat/wechat_setup.h"
@@ -16,6 +18,7 @@ using draw::EmojiTargetCondition;
 using draw::EmojiWindow;
 
 const screen::BackgroundFamily kBackground{1, wechat::kDefaultBackground};
+const screen::ChosenPicture kChosenPictures[] = {{&wechat::kChosenPicture}};
 
 // Picker buttons 1–5: the message, the user's name in the editor, the name in the user
 // editor, the packet notice, and the item editor's text or notice, whichever is shown.
@@ -34,13 +37,15 @@ const screen::PageModule kWeChatChatPage{
     .pageType = 1,
     .editorTab = 0,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 1, .draw = drawWeChatTitleBar},
-    .inputBar = {.height = 100, .draw = screen::drawWeChatInputBar},
+    .inputBar = {.height = 100, .draw = drawWeChatInputBar},
     .renderer = renderWeChatPage,
     .background = &kBackground,
     .data = &kWeChatData,
     .setUp = setUpWeChatPage,
     .clearLists = clearWeChatLists,
     .listControl = &wechat::kUserList,
+    .memory = &kChatBackgroundMemory,
+    .chosenPictures = kChosenPictures,
     .emojiSet = draw::EmojiSet::Weixin,
     .emojiTargets = kEmojiTargets,
 };

@@ -4,7 +4,7 @@
 #include "pages/packet/badge_records/badge_records_lists.h"
 #include "pages/packet/badge_records/badge_records_page.h"
 #include "pages/packet/badge_records/badge_records_setup.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/packet/red_packet_title_bars.h"
 
 namespace kelvora::pages {
 
@@ -12,9 +12,7 @@ namespace kelvora::pages {
 const screen::PageModule kBadgeRecordsPage{
     .pageType = 19,
     .editorTab = 16,
-    .titleBar = {.base = screen::TitleBarBase::Stored,
-                 .pictureNumber = 19,
-                 .draw = screen::title_bar::drawQqRedPacketYear},
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 19, .draw = drawRedPacketYearBar},
     .renderer = renderBadgeRecordsPage,
     .data = &kBadgeRecordData,
     .setUp = setUpBadgeRecordsPage,

@@ -2,8 +2,6 @@
 // names; the handlers and the page read and write them.
 #pragma once
 
-#include "screen/workspace.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +14,11 @@ inline const QString kLanguage = QStringLiteral("组合框21");
 inline const QString kLockMode = QStringLiteral("单选框4");
 inline const QString kUnlockedMode = QStringLiteral("单选框3");
 inline const QString kWallpaperGroup = QStringLiteral("分组框9");
-inline const QString kDefaultWallpaper = QStringLiteral("选择框21");
-inline const QString kSharpWallpaper = screen::kWallpaperSharpName; // "单选框14"
-inline const QString kBlurredWallpaper = QStringLiteral("单选框13");
+inline const QString kDefaultWallpaper = QStringLiteral("选择框21"); // the archive's own picture
+inline const QString kSharpWallpaper = QStringLiteral("单选框14");   // "联系人壁纸默认"
+inline const QString kBlurredWallpaper = QStringLiteral("单选框13"); // "系统壁纸模式"
 inline const QString kPickWallpaper = QStringLiteral("按钮4");
+// The chosen wallpaper: its picture file's bytes, and the file's path as text to show.
 inline const QString kWallpaperPath = QStringLiteral("编辑框111");
 
 inline const QStringList kModeButtons{kLockMode, kUnlockedMode};

@@ -4,7 +4,6 @@
 #include "pages/packet/call_screen/call_labels.h"
 #include "pages/packet/call_screen/call_screen_controls.h"
 #include "resources/file_filter.h"
-#include "resources/image_loader.h"
 #include "screen/compose.h"
 
 #include <QFileInfo>
@@ -34,12 +33,9 @@ void chooseCallWallpaperOption(screen::Workspace& workspace, core::Prompter& pro
 {
     core::Form& form = workspace.form;
     resetSlideText(form);
-    const QString path = form.text(kWallpaperPath);
-    if (form.checked(kDefaultWallpaper)) {
-        screen::prepareWallpaper(workspace, workspace.pictures().picture(screen::kDefaultWallpaperPath));
-    } else if (!path.isEmpty()) {
-        screen::prepareWallpaper(workspace, resources::loadImageFromFile(path));
-    } else {
+    // The wallpaper is drawn from the form as it is now: only "默认壁纸" unchecked without a
+    // chosen picture needs a word.
+    if (!form.checked(kDefaultWallpaper) && form.picture(kWallpaperPath).isEmpty()) {
         prompter.warn(kNoWallpaperFile);
         form.setChecked(kDefaultWallpaper, true);
     }
@@ -51,10 +47,14 @@ void pickCallWallpaper(screen::Workspace& workspace, Choosers& choosers)
     const QString path =
         choosers.openFile(resources::openFileRequest(QString::fromUtf16(resources::kPictureFilterText)));
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-        core::Form& form = workspace.form;
-        form.setChecked(kDefaultWallpaper, false);
-        screen::prepareWallpaper(workspace, resources::loadImageFromFile(path));
-        form.setText(kWallpaperPath, path);
+        // The picture is kept, not the path: it goes with undo steps, scenes and autosaves, and
+        // stays when the file is moved or changed.
+        if (const std::optional<QByteArray> bytes = resources::readPictureFile(path)) {
+            core::Form& form = workspace.form;
+            form.setChecked(kDefaultWallpaper, false);
+            form.setPicture(kWallpaperPath, *bytes);
+            form.setText(kWallpaperPath, path);
+        }
     }
     screen::compose(workspace, screen::ComposeMode::All);
 }

@@ -115,8 +115,8 @@ void drawLockScreen(draw::Graphics& graphics, const screen::PageContext& context
     glass.addPath(glyphs);
     if (form.checked(kBlurredWallpaper))
         graphics.fillPath(glass, draw::createSolidBrush(rgb(0xF5F5F5, 50)));
-    else if (context.wallpaper)
-        graphics.fillPathAsPicture(glass, frostedBrush(*context.wallpaper, layout.bar));
+    else if (context.backdrop)
+        graphics.fillPathAsPicture(glass, frostedBrush(context.backdrop->page, layout.bar));
 
     QPainterPath knob;
     knob.addEllipse(layout.knob.toQt());
@@ -159,8 +159,8 @@ int renderCallScreenPage(draw::Graphics& graphics, const screen::PageContext& co
     const bool locked = form.checked(kLockMode);
     const bool unlocked = form.checked(kUnlockedMode);
 
-    if (context.wallpaper)
-        draw::drawImageAt(graphics, *context.wallpaper, {0, 0, 0, 0}, false);
+    if (context.backdrop)
+        draw::drawImageAt(graphics, context.backdrop->page, {0, 0, 0, 0}, false);
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
     if (locked)
         drawLockScreen(graphics, context, layout);

@@ -5,14 +5,14 @@
 #include "pages/packet/curved_detail/curved_detail_lists.h"
 #include "pages/packet/curved_detail/curved_detail_page.h"
 #include "pages/packet/curved_detail/curved_detail_setup.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/packet/red_packet_title_bars.h"
 
 namespace kelvora::pages {
 
 const screen::PageModule kCurvedDetailPage{
     .pageType = 24,
     .editorTab = 20,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawRedPacketDetailBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketDetailBar},
     .renderer = renderCurvedDetailPage,
     .translatesByScroll = true,
     .data = &kCurvedDetailData,

@@ -5,14 +5,14 @@
 #include "pages/packet/ranking_records/ranking_records_lists.h"
 #include "pages/packet/ranking_records/ranking_records_page.h"
 #include "pages/packet/ranking_records/ranking_records_setup.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/packet/red_packet_title_bars.h"
 
 namespace kelvora::pages {
 
 const screen::PageModule kRankingRecordsPage{
     .pageType = 25,
     .editorTab = 21,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawRedPacketRecordsBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketRecordsBar},
     .renderer = renderRankingRecordsPage,
     .translatesByScroll = true,
     .data = &kRankingRecordsData,

@@ -5,16 +5,14 @@
 #include "pages/packet/reactions_detail/reactions_detail_lists.h"
 #include "pages/packet/reactions_detail/reactions_detail_page.h"
 #include "pages/packet/reactions_detail/reactions_detail_setup.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/packet/red_packet_title_bars.h"
 
 namespace kelvora::pages {
 
 const screen::PageModule kReactionsDetailPage{
     .pageType = 20,
     .editorTab = 17,
-    .titleBar = {.base = screen::TitleBarBase::Stored,
-                 .pictureNumber = 20,
-                 .draw = screen::title_bar::drawQqRedPacketYear},
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 20, .draw = drawRedPacketYearBar},
     .renderer = renderReactionsDetailPage,
     .data = &kReactionClaimData,
     .setUp = setUpReactionsDetailPage,

@@ -5,14 +5,14 @@
 #include "pages/payment/bill_list/bill_list_lists.h"
 #include "pages/payment/bill_list/bill_list_page.h"
 #include "pages/payment/bill_list/bill_list_setup.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/payment/payment_title_bars.h"
 
 namespace kelvora::pages {
 
 const screen::PageModule kBillListPage{
     .pageType = 15,
     .editorTab = 12,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillListBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillListBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderBillListPage,
     .data = &kBillData,

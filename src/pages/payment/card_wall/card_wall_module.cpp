@@ -5,16 +5,14 @@
 #include "pages/payment/card_wall/card_wall_page.h"
 #include "pages/payment/card_wall/card_wall_setup.h"
 #include "pages/payment/card_wall/editor_only_pages.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/payment/payment_title_bars.h"
 
 namespace kelvora::pages {
 
 const screen::PageModule kCardWallPage{
     .pageType = 9,
     .editorTab = 7,
-    .titleBar = {.base = screen::TitleBarBase::Stored,
-                 .pictureNumber = 9,
-                 .draw = screen::title_bar::drawWalletBillBar},
+    .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = drawWalletBillBar},
     .renderer = renderCardWallPage,
     .data = &kCardWallData,
     .setUp = setUpCardWallPage,

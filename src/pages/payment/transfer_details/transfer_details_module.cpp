@@ -2,16 +2,16 @@
 #include "pages/payment/transfer_details/transfer_details_module.h"
 
 #include "pages/payment/mock_up_notice.h"
+#include "pages/payment/payment_title_bars.h"
 #include "pages/payment/transfer_details/transfer_details_page.h"
 #include "pages/payment/transfer_details/transfer_details_setup.h"
-#include "screen/title_bar_drawers.h"
 
 namespace kelvora::pages {
 
 const screen::PageModule kTransferDetailsPage{
     .pageType = 3,
     .editorTab = 1,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderTransferDetailsPage,
     .setUp = setUpTransferDetailsPage,
@@ -20,7 +20,7 @@ const screen::PageModule kTransferDetailsPage{
 const screen::PageModule kTransferDetailsPage4{
     .pageType = 4,
     .editorTab = 1,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderTransferDetailsPage,
     .setUp = setUpTransferDetailsPage,
@@ -29,7 +29,7 @@ const screen::PageModule kTransferDetailsPage4{
 const screen::PageModule kBillDetailsPage{
     .pageType = 18,
     .editorTab = 15,
-    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = screen::title_bar::drawBillDetailBar},
+    .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderTransferDetailsPage,
     .setUp = setUpBankCardDetailsPage,

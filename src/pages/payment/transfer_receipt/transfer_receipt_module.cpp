@@ -3,9 +3,19 @@
 
 #include "pages/payment/transfer_receipt/transfer_receipt_editor.h"
 #include "pages/payment/transfer_receipt/transfer_receipt_page.h"
-#include "screen/title_bar_drawers.h"
+#include "pages/title_bands.h"
 
 namespace kelvora::pages {
+
+namespace {
+
+// A plain white band over the stored picture's top.
+void drawPaymentSuccessTitleBar(screen::title_bar::Canvas& canvas)
+{
+    title_bands::fill(canvas, draw::makeArgb(0xFFFFFF));
+}
+
+} // namespace
 
 const screen::PageModule kTransferReceiptPage{
     .pageType = 2,
@@ -20,7 +30,7 @@ const screen::PageModule kPaymentSuccessPage{
     .editorTab = 24,
     .titleBar = {.base = screen::TitleBarBase::Stored,
                  .pictureNumber = 28,
-                 .draw = screen::title_bar::drawWhiteTop},
+                 .draw = drawPaymentSuccessTitleBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderPaymentSuccessPage,
 };

@@ -1,19 +1,22 @@
 // The chat input bars: the stretched WeChat bar, the QQ button row (sharp and blurred) and
 // the Alipay bar, and nothing on other pages.
-#include "bars_fixture.h"
 #include "draw/graphics.h"
-#include "screen/input_bar.h"
+#include "pages/chat/qq/qq_input_bar.h"
 #include "support/test_support.h"
+#include "unit/screen/bars_fixture.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace kelvora::screen {
+namespace kelvora::pages {
 namespace {
 
-using fixture::BarsWorld;
-using fixture::boundsOf;
-using fixture::looksLike;
+using screen::DeviceModel;
+using screen::PageContext;
+using screen::fixture::BarsWorld;
+using screen::fixture::boundsOf;
+using screen::fixture::looksLike;
+namespace fixture = screen::fixture;
 
 constexpr QRgb kLeft = 0xFF2E7D32;
 constexpr QRgb kMiddle = 0xFF8E24AA;
@@ -137,4 +140,4 @@ TEST(InputBar, AlipayBarPlacesItsPiecesFromBothEnds)
 }
 
 } // namespace
-} // namespace kelvora::screen
+} // namespace kelvora::pages
