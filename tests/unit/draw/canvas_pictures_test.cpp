@@ -266,5 +266,44 @@ TEST(CanvasWallpaper, BlurredPiecesAreSoftAndCoverTheScreen)
     EXPECT_TRUE(prepareWallpaper(stripes, WallpaperMode::Sharp, {0, 0}, {0, 0}, {0, 0}).page.isNull());
 }
 
+// The cache hands back the pieces it made while nothing changed, and pieces made afresh as soon
+// as the picture, the mode or any size does.
+TEST(CanvasWallpaper, CacheMakesThePiecesAgainWhenAnInputChanges)
+{
+    struct Inputs {
+        QImage picture;
+        WallpaperMode mode;
+        QSize screen, bars, page;
+    };
+    const QImage first = patternPicture(100, 200);
+    QImage edited = first;
+    edited.setPixel(50, 100, 0xFF00FF00); // the same picture, one pixel changed
+    const Inputs start{first, WallpaperMode::Sharp, {100, 200}, {100, 20}, {100, 180}};
+    const Inputs changes[] = {
+        {edited, start.mode, start.screen, start.bars, start.page},
+        {patternPicture(120, 200), start.mode, start.screen, start.bars, start.page},
+        {first, WallpaperMode::Blurred, start.screen, start.bars, start.page},
+        {first, start.mode, {100, 220}, start.bars, {100, 200}},
+        {first, start.mode, start.screen, {100, 30}, {100, 170}},
+        {first, start.mode, start.screen, start.bars, {100, 150}},
+    };
+    const auto fresh = [](const Inputs& in) {
+        return prepareWallpaper(in.picture, in.mode, in.screen, in.bars, in.page);
+    };
+    for (const Inputs& change : changes) {
+        WallpaperCache cache;
+        const auto cached = [&cache](const Inputs& in) {
+            return cache.pieces(in.picture, in.mode, in.screen, in.bars, in.page);
+        };
+        const WallpaperPieces made = cached(start);
+        EXPECT_EQ(cached(start).page.cacheKey(), made.page.cacheKey()); // not made again
+        const WallpaperPieces changed = cached(change);
+        const WallpaperPieces expected = fresh(change);
+        EXPECT_EQ(changed.bars, expected.bars);
+        EXPECT_EQ(changed.page, expected.page);
+        EXPECT_NE(changed.page, made.page); // the change shows: the old pieces would fail above
+    }
+}
+
 } // namespace
 } // namespace kelvora::draw
