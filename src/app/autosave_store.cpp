@@ -2,6 +2,7 @@
 #include "app/autosave_store.h"
 
 #include "core/atomic_file.h"
+#include "core/file_read.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,11 +59,12 @@ void AutosaveStore::forgetLeftOn()
 
 std::optional<int> AutosaveStore::leftOn() const
 {
-    QFile file(QDir(folder_).filePath(kLeftOnFile));
-    if (!file.open(QIODevice::ReadOnly))
+    // A page number; anything longer, or a pipe left in its place, is not ours.
+    const auto bytes = core::readRegularFile(QDir(folder_).filePath(kLeftOnFile), 16);
+    if (!bytes)
         return std::nullopt;
     bool ok = false;
-    const int pageType = file.read(16).trimmed().toInt(&ok);
+    const int pageType = bytes->trimmed().toInt(&ok);
     if (!ok || !exists(pageType))
         return std::nullopt;
     return pageType;

@@ -1,36 +1,28 @@
 // Writing the carried home-page bundle.
 #include "app/home_bundle.h"
 
+#include "core/atomic_file.h"
+#include "core/file_read.h"
 #include "resources/data_paths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kelvora::app {
 
 namespace {
 
-QByteArray readAll(const QString& path, bool* ok = nullptr)
+// The home page's files are small pages and pictures; anything larger is not one of ours.
+constexpr qint64 kMaxBundleFileBytes = 16 * 1024 * 1024;
+
+// A file carried inside the program (a Qt resource, not a file on disk).
+QByteArray readCarried(const QString& path)
 {
     QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (ok)
-        *ok = opened;
-    return opened ? file.readAll() : QByteArray();
-}
-
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           file.commit();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -49,12 +41,11 @@ BundleWrite writeCarriedBundle(const QString& carriedRoot, const QString& target
     while (it.hasNext()) {
         const QString carriedPath = it.next();
         const QString path = out.filePath(root.relativeFilePath(carriedPath));
-        const QByteArray carried = readAll(carriedPath);
-        bool exists = false;
-        const QByteArray present = readAll(path, &exists);
-        if (exists && md5Hex(present) == md5Hex(carried)) {
+        const QByteArray carried = readCarried(carriedPath);
+        const std::optional<QByteArray> present = core::readRegularFile(path, kMaxBundleFileBytes);
+        if (present && md5Hex(*present) == md5Hex(carried)) {
             ++result.unchanged;
-        } else if (writeAtomically(path, carried)) {
+        } else if (core::writeFileAtomically(path, carried)) {
             ++result.written;
         } else {
             ++result.failed;

@@ -2,9 +2,9 @@
 #include "app/recent_scenes.h"
 
 #include "core/atomic_file.h"
+#include "core/file_read.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kelvora::app {
@@ -12,11 +12,11 @@ namespace kelvora::app {
 RecentScenes::RecentScenes(const QString& userDataFolder)
     : file_(QDir(userDataFolder).filePath(QStringLiteral("recent-scenes.txt")))
 {
-    QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     // A few paths; anything longer is not our list.
-    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(QLatin1Char('\n'));
+    const auto bytes = core::readRegularFile(file_, 64 * 1024);
+    if (!bytes)
+        return;
+    const QStringList lines = QString::fromUtf8(*bytes).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const QString path = line.trimmed();
         if (!path.isEmpty() && !paths_.contains(path) && paths_.size() < kMaxEntries)

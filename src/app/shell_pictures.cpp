@@ -1,20 +1,21 @@
 // The UI archive's pictures.
 #include "app/shell_pictures.h"
 
+#include "resources/archive_file.h"
 #include "resources/data_paths.h"
 #include "resources/image_loader.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace kelvora::app {
 
 bool UiPictures::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString error;
+    const std::optional<QByteArray> bytes = resources::readArchiveFile(path, error);
+    if (!bytes)
         return false;
-    archive_.loadFromMemory(file.readAll());
+    archive_.loadFromMemory(*bytes);
     return true;
 }
 

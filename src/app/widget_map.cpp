@@ -1,10 +1,11 @@
 // The widget map test hook.
 #include "app/widget_map.h"
 
+#include "core/atomic_file.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -101,11 +102,11 @@ QString WidgetMap::describe()
 
 void WidgetMap::write()
 {
-    QSaveFile file(path_);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(describe().toUtf8());
-        file.commit();
-    }
+    // The tests read the map as a whole: a failed write says why instead of leaving them to
+    // wait for a map that never comes.
+    QString error;
+    if (!core::writeFileAtomically(path_, describe().toUtf8(), &error))
+        qWarning("widget map: %s", qPrintable(error));
 }
 
 } // namespace kelvora::app

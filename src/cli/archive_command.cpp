@@ -1,17 +1,15 @@
 // archive: list, extract, pack and unpack resource archives.
 #include "cli/commands.h"
 
+#include "core/atomic_file.h"
 #include "resources/archive_file.h"
-#include "resources/archive_paths.h"
+#include "resources/archive_pack.h"
+#include "resources/archive_unpack.h"
 #include "resources/resource_archive.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -84,81 +82,15 @@ int cat(const QString& path, const QString& name, CommandIo io)
     return kExitOk;
 }
 
-// The reader ends a name at its first two zero bytes in a row: say which rule a name breaks.
-QString whyNotStorable(const QString& name)
-{
-    if (name.back().unicode() > 0xFF)
-        return QStringLiteral("its last character must be at most U+00FF, such as a file extension");
-    return QStringLiteral("a character whose low byte is zero (such as U+4E00) follows one up to U+00FF");
-}
-
 int pack(const QString& folder, const QString& path, CommandIo io)
 {
-    if (!QFileInfo(folder).isDir())
-        return fail(io, QStringLiteral("%1 is not a folder").arg(folder));
-    const QDir root(QFileInfo(folder).absoluteFilePath());
-    QStringList files;
-    QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(resources::entryNameFromRelativePath(root.relativeFilePath(it.next())));
-    if (files.isEmpty())
-        return fail(io, QStringLiteral("%1 holds no file to pack").arg(folder));
-    std::sort(files.begin(), files.end());
-
     ArchiveWriter writer;
-    for (const QString& name : files) {
-        if (!ArchiveWriter::isStorableName(name))
-            return fail(io, QStringLiteral("cannot store the name %1: %2").arg(name, whyNotStorable(name)));
-        QFile file(root.filePath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))));
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(io, QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
-        if (!writer.add(name, file.readAll()))
-            return fail(io, QStringLiteral("%1 would pass the archive's 4 GiB limit").arg(name));
-    }
+    if (auto refused = resources::packFolder(folder, writer))
+        return fail(io, *refused);
     QString error;
-    if (!writer.writeFile(path, &error))
-        return fail(io, QStringLiteral("cannot write %1: %2").arg(path, error));
+    if (!core::writeOutputFile(path, writer.toBytes(), core::OutputTarget::Named, &error))
+        return fail(io, error);
     return kExitOk;
-}
-
-// The files an archive unpacks to, each checked before anything is written; nothing, with a
-// one-line reason, when one name could leave the folder, two entries would land on the same
-// file, or one entry's file is another's folder.
-std::optional<QStringList> unpackTargets(const ResourceArchive& archive, const QString& folder,
-                                         QString& error)
-{
-    QStringList relatives;
-    QSet<QString> files;
-    for (const ResourceArchive::Entry& entry : archive.entries()) {
-        const QString name = ResourceArchive::nameOf(entry);
-        const auto relative = resources::relativePathFromEntryName(name);
-        if (!relative) {
-            error = QStringLiteral("refusing entry %1: it would be written outside %2").arg(name, folder);
-            return std::nullopt;
-        }
-        // "a\b" and "a/b" are the same file.
-        if (files.contains(*relative)) {
-            error = QStringLiteral("refusing entry %1: another entry is unpacked to the same file").arg(name);
-            return std::nullopt;
-        }
-        files.insert(*relative);
-        relatives.append(*relative);
-    }
-    for (const QString& relative : relatives) {
-        for (qsizetype slash = relative.indexOf(u'/'); slash >= 0;
-             slash = relative.indexOf(u'/', slash + 1)) {
-            if (files.contains(relative.left(slash))) {
-                error = QStringLiteral("refusing entry %1: %2 is an entry and a folder at once")
-                            .arg(relative, relative.left(slash));
-                return std::nullopt;
-            }
-        }
-    }
-    QStringList targets;
-    for (const QString& relative : relatives)
-        targets.append(QDir(folder).filePath(relative));
-    return targets;
 }
 
 int unpack(const QString& path, const QString& folder, CommandIo io)
@@ -180,34 +112,8 @@ int unpack(const QString& path, const QString& folder, CommandIo io)
                         .arg(path)
                         .arg(total)
                         .arg(archiveSize));
-    QString error;
-    const std::optional<QStringList> targets = unpackTargets(archive, folder, error);
-    if (!targets)
-        return fail(io, error);
-
-    // A failure half-way (a full disk, a file in the way) takes back what this run wrote.
-    QStringList written;
-    const auto undo = [&written] {
-        for (const QString& file : written)
-            QFile::remove(file);
-    };
-    for (size_t k = 0; k < archive.entries().size(); ++k) {
-        const QString& target = targets->at(static_cast<qsizetype>(k));
-        const QByteArrayView data = archive.entries()[k].data;
-        if (!QDir().mkpath(QFileInfo(target).path())) {
-            undo();
-            return fail(io, QStringLiteral("cannot create the folder of %1").arg(target));
-        }
-        const bool existed = QFileInfo::exists(target);
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data.data(), data.size()) != data.size() ||
-            !file.commit()) {
-            undo();
-            return fail(io, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
-        }
-        if (!existed)
-            written.append(target);
-    }
+    if (auto failed = resources::unpackArchive(archive, folder))
+        return fail(io, *failed);
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/batch_bench.h"
 
 #include "cli/batch_render.h"
+#include "core/atomic_file.h"
 #include "screen/scene_file.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ int benchBatch(const screen::Workspace& workspace, int copies, CommandIo io)
         return fail(QStringLiteral("cannot make a temporary folder: %1").arg(folder.errorString()));
     const QString scene = folder.filePath(QStringLiteral("sample.json"));
     QString error;
-    if (!writeFileAtomically(scene, screen::sceneToJson(screen::captureScene(workspace)), error))
+    if (!core::writeFileAtomically(scene, screen::sceneToJson(screen::captureScene(workspace)), &error))
         return fail(error);
 
     BatchJob job;

@@ -1,6 +1,7 @@
 // The worker threads of a batch render and the outcomes they hand back.
 #include "cli/batch_render.h"
 
+#include "core/atomic_file.h"
 #include "core/prompter.h"
 #include "output/export_image.h"
 #include "resources/data_paths.h"
@@ -74,7 +75,7 @@ public:
         // The reader's messages name the scene file; these name it too.
         if (png.isEmpty())
             return QStringLiteral("%1: the picture could not be composed or encoded").arg(scene.scene);
-        if (!writeFileAtomically(scene.output, png, error))
+        if (!core::writeOutputFile(scene.output, png, core::OutputTarget::InFolder, &error))
             return QStringLiteral("%1: %2").arg(scene.scene, error);
         return {};
     }

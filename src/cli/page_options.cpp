@@ -8,7 +8,6 @@
 #include "screen/scene_file.h"
 
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace kelvora::cli {
 
@@ -174,18 +173,6 @@ std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core:
     if (!workspace || !setUpPage(*workspace, request, prompter, error))
         return nullptr;
     return workspace;
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QSaveFile file(path);
-    // Unbuffered: Qt 6.4's commit() overlooks a failed final flush of buffered bytes.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 } // namespace kelvora::cli

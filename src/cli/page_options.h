@@ -70,7 +70,4 @@ bool setUpPage(screen::Workspace& workspace, const PageRequest& request, core::P
 std::unique_ptr<screen::Workspace> preparePage(const PageRequest& request, core::Prompter& prompter,
                                                QString& error);
 
-// Writes `bytes` to `path` atomically; false with a reason in `error`.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
-
 } // namespace kelvora::cli

@@ -1,6 +1,7 @@
 // render: composes a page (set up as choosing it does) or a scene and writes the export picture.
 #include "cli/commands.h"
 #include "cli/page_options.h"
+#include "core/atomic_file.h"
 #include "output/export_image.h"
 
 namespace kelvora::cli {
@@ -32,7 +33,8 @@ int runRender(const QStringList& args, CommandIo io)
     const QByteArray png = workspace ? output::renderExport(*workspace) : QByteArray();
     if (workspace && png.isEmpty())
         error = QStringLiteral("the picture could not be composed or encoded");
-    if (png.isEmpty() || !writeFileAtomically(options.value(QStringLiteral("-o")), png, error)) {
+    if (png.isEmpty() ||
+        !core::writeOutputFile(options.value(QStringLiteral("-o")), png, core::OutputTarget::Named, &error)) {
         io.err << "kelvora-cli render: " << error << "\n";
         return kExitFailure;
     }

@@ -1,6 +1,7 @@
 // scene: a page's set-up state (as choosing the page leaves it) written as a scene file.
 #include "cli/commands.h"
 #include "cli/page_options.h"
+#include "core/atomic_file.h"
 #include "screen/scene_file.h"
 
 namespace kelvora::cli {
@@ -35,7 +36,8 @@ int runScene(const QStringList& args, CommandIo io)
         io.out << QString::fromUtf8(json);
         return kExitOk;
     }
-    if (!writeFileAtomically(options.value(QStringLiteral("-o")), json, error)) {
+    if (!core::writeOutputFile(options.value(QStringLiteral("-o")), json, core::OutputTarget::Named,
+                               &error)) {
         io.err << "kelvora-cli scene: " << error << "\n";
         return kExitFailure;
     }

@@ -1,10 +1,12 @@
 // sheet: renders the drawing toolkit's test sheet (every canvas operation and a few texts).
 #include "cli/commands.h"
 #include "cli/sheet_parts.h"
+#include "core/atomic_file.h"
 #include "draw/graphics.h"
 #include "resources/data_paths.h"
 #include "resources/font_table.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace kelvora::cli {
@@ -29,11 +31,17 @@ int runSheet(const QStringList& args, CommandIo io)
         drawCanvasSheet(graphics);
         drawTextSheet(graphics, fonts, 850);
     }
-    if (!sheet.save(args.at(at + 1), "PNG")) {
-        io.err << "kelvora-cli sheet: cannot write " << args.at(at + 1) << "\n";
+    QByteArray png;
+    QBuffer buffer(&png);
+    const QString out = args.at(at + 1);
+    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG") ||
+        !core::writeOutputFile(out, png, core::OutputTarget::Named, &error)) {
+        io.err << "kelvora-cli sheet: "
+               << (error.isEmpty() ? QStringLiteral("cannot encode the sheet") : error) << "\n";
         return kExitFailure;
     }
-    io.out << args.at(at + 1) << "\n";
+    if (out != QLatin1String("-"))
+        io.out << out << "\n";
     return kExitOk;
 }
 

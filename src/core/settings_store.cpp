@@ -1,9 +1,10 @@
 // SettingsStore: reading, writing and atomically saving the INI document of "config.ini".
 #include "core/settings_store.h"
 
-#include <QFile>
+#include "core/atomic_file.h"
+#include "core/file_read.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -101,23 +102,19 @@ SettingsStore::LoadResult SettingsStore::load(const QString& path, bool remember
     };
     if (path.isEmpty())
         return {LoadStatus::Missing, QStringLiteral("no settings file given")};
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {LoadStatus::Missing, QStringLiteral("%1 does not exist").arg(path)};
     // A folder is refused, and so are devices and pipes, which could be endless or block.
-    if (!info.isFile())
-        return refuse(QStringLiteral("%1 is not a regular file").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    if (bytes.size() > kMaxFileBytes)
-        return refuse(QStringLiteral("%1 is larger than a settings file can be (%2 bytes)")
-                          .arg(path)
-                          .arg(kMaxFileBytes));
-    if (!parse(bytes))
+    ReadFailure failure;
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes, &failure);
+    if (!bytes) {
+        if (failure.kind == ReadFailure::Kind::Missing)
+            return {LoadStatus::Missing, failure.message};
+        if (failure.kind == ReadFailure::Kind::TooLarge)
+            return refuse(QStringLiteral("%1 is larger than a settings file can be (%2 bytes)")
+                              .arg(path)
+                              .arg(kMaxFileBytes));
+        return refuse(failure.message);
+    }
+    if (!parse(*bytes))
         return {LoadStatus::Empty, {}};
     return {LoadStatus::Loaded, {}};
 }
@@ -163,21 +160,11 @@ bool SettingsStore::save(const QString& path, bool useGivenPath, QString* error)
     // and root may write anything): the mark is honoured instead.
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
         return fail(QStringLiteral("%1 is read-only").arg(target));
-    // QSaveFile writes beside the target and renames on commit, so the old file stays whole
-    // until the new one is complete. Unbuffered: Qt 6.4's commit() overlooks a failure of
-    // the final flush of buffered bytes and would put a cut-off file in place of the old one.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
-    const QByteArray bytes = serialize();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = QStringLiteral("cannot write %1: %2").arg(target, file.errorString());
-        file.cancelWriting();
-        file.commit();
+    // Written beside the target and renamed over it, so the old file stays whole until the
+    // new one is complete.
+    QString why;
+    if (!writeFileAtomically(target, serialize(), &why))
         return fail(why);
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
     return true;
 }
 

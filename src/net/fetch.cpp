@@ -1,6 +1,8 @@
 // One GET with a time-out and a size limit over QNetworkAccessManager on a local event loop.
 #include "net/fetch.h"
 
+#include "core/file_read.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -42,10 +44,29 @@ int attemptBudgetMs(const FetchOptions& options)
 // until the sink has taken the bytes, instead of queueing an endless body in memory.
 constexpr qint64 kReplyBufferBytes = 256 * 1024;
 
+// A file address is read as every file the program reads: a regular file, bounded, never a
+// pipe (opening one would wait for a writer past every time-out) or a device.
+std::optional<FetchFailure> readLocalFile(const QUrl& url, const FetchOptions& options, const Sink& sink)
+{
+    core::ReadFailure failure;
+    const std::optional<QByteArray> bytes =
+        core::readRegularFile(url.toLocalFile(), options.maxBytes, &failure);
+    if (!bytes) {
+        qCInfo(lcFetch) << "fetch of" << url.toDisplayString() << "failed:" << failure.message;
+        return failure.kind == core::ReadFailure::Kind::TooLarge ? FetchFailure::TooLarge
+                                                                 : FetchFailure::Refused;
+    }
+    if (!bytes->isEmpty() && !sink(*bytes))
+        return FetchFailure::LocalFile;
+    return std::nullopt;
+}
+
 std::optional<FetchFailure> runGet(const QUrl& url, const FetchOptions& options, const Sink& sink)
 {
     if (!isFetchable(url))
         return FetchFailure::BadAddress;
+    if (url.isLocalFile())
+        return readLocalFile(url, options, sink);
     const int budgetMs = attemptBudgetMs(options);
     if (budgetMs <= 0)
         return FetchFailure::TimedOut;

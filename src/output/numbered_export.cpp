@@ -1,26 +1,14 @@
 // Numbered export files and the export button's messages.
 #include "output/numbered_export.h"
 
+#include "core/atomic_file.h"
 #include "output/export_image.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
 namespace kelvora::output {
-
-namespace {
-
-// True when the whole of `bytes` went into the new file `path`.
-bool writeNew(QFile& file, const QByteArray& bytes)
-{
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
-
-} // namespace
 
 std::optional<QString> writeNumberedPng(const QString& directory, const QByteArray& bytes)
 {
@@ -29,20 +17,15 @@ std::optional<QString> writeNumberedPng(const QString& directory, const QByteArr
     const QDir dir(directory);
     for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
         const QString path = dir.filePath(QStringLiteral("%1.png").arg(n));
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        // Whatever has the name (a file, a link, a pipe) is left alone: the next number is taken.
+        switch (core::writeNewFile(path, bytes)) {
+        case core::NewFileOutcome::Written:
+            return QDir::toNativeSeparators(path);
+        case core::NewFileOutcome::Exists:
             continue;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            // Someone else took the number since we looked: take the next one.
-            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-                continue;
+        case core::NewFileOutcome::Failed:
             return std::nullopt;
         }
-        if (!writeNew(file, bytes)) {
-            file.remove();
-            return std::nullopt;
-        }
-        return QDir::toNativeSeparators(path);
     }
     return std::nullopt;
 }

@@ -15,11 +15,11 @@ namespace kelvora::output {
 inline const QString kOutputSection = QStringLiteral("general");
 inline const QString kOutputKey = QStringLiteral("outfile");
 
-// Writes `bytes` to <directory>/n.png for the smallest n ≥ 1 whose file does not exist,
-// creating missing directory levels. The file is created exclusively: a file that appears
-// between the check and the creation is left alone and the next number is taken. Returns
-// the path written, or nothing when the directory cannot be made or the file not written
-// (a partly written file of ours is removed).
+// Writes `bytes` to <directory>/n.png for the smallest n ≥ 1 whose name is free, creating
+// missing directory levels. The file appears whole under its name and never replaces
+// anything: a file, link or pipe that has the name, even one that appears while the file is
+// written, is left alone and the next number is taken. Returns the path written, or nothing
+// when the directory cannot be made or the file not written.
 std::optional<QString> writeNumberedPng(const QString& directory, const QByteArray& bytes);
 
 struct ExportResult {

@@ -1,36 +1,20 @@
 // Reading archive files and the rule for refusing an archive.
 #include "resources/archive_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/file_read.h"
 
 namespace kelvora::resources {
 
 std::optional<QByteArray> readArchiveFile(const QString& path, QString& error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        error = QStringLiteral("%1 does not exist").arg(path);
-        return std::nullopt;
-    }
-    if (!info.isFile()) {
-        error = QStringLiteral("%1 is not a regular file").arg(path);
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(kMaxArchiveBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    if (bytes.size() > kMaxArchiveBytes) {
-        error =
-            QStringLiteral("%1 is larger than an archive may be (%2 bytes)").arg(path).arg(kMaxArchiveBytes);
-        return std::nullopt;
+    core::ReadFailure failure;
+    std::optional<QByteArray> bytes = core::readRegularFile(path, kMaxArchiveBytes, &failure);
+    if (!bytes) {
+        error = failure.kind == core::ReadFailure::Kind::TooLarge
+                    ? QStringLiteral("%1 is larger than an archive may be (%2 bytes)")
+                          .arg(path)
+                          .arg(kMaxArchiveBytes)
+                    : failure.message;
     }
     return bytes;
 }

@@ -1,11 +1,10 @@
 // Turning "desc|pattern" filter texts into Qt dialog filters, and reading picked files.
 #include "resources/file_filter.h"
 
+#include "core/file_read.h"
 #include "resources/image_loader.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace kelvora::resources {
 
@@ -46,16 +45,7 @@ OpenFileRequest openFileRequest(const QString& filterText, const QString& direct
 
 std::optional<QByteArray> readPictureFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > kMaxPictureFileBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxPictureFileBytes)
-        return std::nullopt;
-    return bytes;
+    return core::readRegularFile(path, kMaxPictureFileBytes);
 }
 
 } // namespace kelvora::resources

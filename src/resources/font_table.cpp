@@ -1,6 +1,7 @@
 // FontTable: carried fonts loaded from bytes into five slots.
 #include "resources/font_table.h"
 
+#include "core/file_read.h"
 #include "resources/font_collection.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QFontDatabase>
 #include <atomic>
 #include <cmath>
+#include <unistd.h>
 
 namespace kelvora::resources {
 namespace {
@@ -102,8 +104,17 @@ FontFace::Glyph FontFace::glyph(char32_t character) const
 
 std::shared_ptr<FontFace> loadFaceFromFile(const QString& path, const QString& family)
 {
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly) || file->size() <= 0)
+    // Mapped, not read: the bound only keeps a device or a runaway file out.
+    constexpr qint64 kMaxFontFileBytes = qint64(512) * 1024 * 1024;
+    const int fd = core::openRegularFile(path, kMaxFontFileBytes);
+    if (fd < 0)
+        return nullptr;
+    auto file = std::make_shared<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (file->size() <= 0)
         return nullptr;
     uchar* mapped = file->map(0, file->size());
     if (!mapped)

@@ -1,11 +1,13 @@
-// Decoding picture bytes within size limits checked before any pixel memory is allocated, and
-// scaling large pictures down as they are decoded.
+// Judging pictures by their structure before any pixel memory is given to them, decoding
+// them whole, and scaling large pictures down as they are decoded.
 #include "resources/image_loader.h"
 
 #include "resources/file_filter.h"
+#include "resources/picture_structure.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvora::resources {
@@ -31,28 +33,77 @@ void allowDecodingUpToTheLimit()
     Q_UNUSED(raised);
 }
 
-QImage decode(QIODevice& device)
+QString megabytes(qint64 bytes)
 {
-    allowDecodingUpToTheLimit();
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    // Pictures are drawn as stored, whatever their orientation tag says.
-    reader.setAutoTransform(false);
-    if (!reader.canRead() || !isAcceptedFormat(reader.format()))
-        return {};
-    // Every accepted format reads its size from the header; a picture whose header gives none
-    // is treated as undecodable.
-    const QSize stored = reader.size();
-    const QSize target = decodedSize(stored);
-    if (!target.isValid())
-        return {};
-    // JPEG is scaled inside the decoder (less memory and work); the others after decoding.
-    if (target != stored)
-        reader.setScaledSize(target);
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QStringLiteral("%1 MB").arg((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// A picture judged from its structure: the size it decodes to, or why it is refused.
+struct Judgement {
+    QSize stored;
+    QSize target;
+    QString refusal;
+};
+
+QString sizeRefusal(QSize stored)
+{
+    const QString sides = QStringLiteral("its sides are %1 × %2").arg(stored.width()).arg(stored.height());
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return sides + QStringLiteral(": neither may be 0");
+    if (stored.width() > kMaxPictureSide || stored.height() > kMaxPictureSide)
+        return sides + QStringLiteral(": at most %1 each").arg(kMaxPictureSide);
+    if (std::max(stored.width(), stored.height()) >
+        qint64(kMaxAspectRatio) * std::min(stored.width(), stored.height()))
+        return sides +
+               QStringLiteral(": the longer may be at most %1 times the shorter").arg(kMaxAspectRatio);
+    return sides + QStringLiteral(": decoding it would take more than %1").arg(megabytes(kMaxDecodeBytes));
+}
+
+Judgement judge(QImageReader& reader, const QByteArray& bytes)
+{
+    Judgement judgement;
+    if (!reader.canRead() || !isAcceptedFormat(reader.format())) {
+        judgement.refusal = QStringLiteral("not a PNG, JPEG or BMP picture");
+        return judgement;
+    }
+    const PictureStructure structure = readPictureStructure(bytes, reader.format());
+    // Every accepted format reads its size from the header; one whose header gives none,
+    // or another size than its structure, is treated as undecodable.
+    judgement.stored = reader.size();
+    if (!structure.size.isValid() || structure.size != judgement.stored) {
+        judgement.refusal = QStringLiteral("its header cannot be read");
+        return judgement;
+    }
+    judgement.target = decodedSize(judgement.stored);
+    if (!judgement.target.isValid()) {
+        judgement.refusal = sizeRefusal(judgement.stored);
+        return judgement;
+    }
+    if (!structure.complete) {
+        judgement.refusal = QStringLiteral("it ends early");
+        return judgement;
+    }
+    if (structure.scans > kMaxJpegScans) {
+        judgement.refusal =
+            QStringLiteral("a JPEG of %1 scans: at most %2").arg(structure.scans).arg(kMaxJpegScans);
+        return judgement;
+    }
+    if (structure.scanBlocks > kMaxJpegScanBlocks) {
+        judgement.refusal = QStringLiteral("its %1 scans would decode %2 blocks: at most %3")
+                                .arg(structure.scans)
+                                .arg(structure.scanBlocks)
+                                .arg(kMaxJpegScanBlocks);
+        return judgement;
+    }
+    // Beside what the decoder holds at the full size: the decoded picture, at most twice the
+    // target's side when a JPEG is scaled in steps, then the scaled and converted copies.
+    const qint64 copies = 4 * qint64(judgement.target.width()) * judgement.target.height() * 4;
+    if (structure.fullSizeBytes + copies > kMaxDecodeBytes) {
+        judgement.refusal = QStringLiteral("decoding it would take %1: at most %2")
+                                .arg(megabytes(structure.fullSizeBytes + copies), megabytes(kMaxDecodeBytes));
+        return judgement;
+    }
+    return judgement;
 }
 
 } // namespace
@@ -62,6 +113,9 @@ QSize decodedSize(QSize stored)
     if (stored.width() <= 0 || stored.height() <= 0 || stored.width() > kMaxPictureSide ||
         stored.height() > kMaxPictureSide)
         return {};
+    if (std::max(stored.width(), stored.height()) >
+        qint64(kMaxAspectRatio) * std::min(stored.width(), stored.height()))
+        return {};
     const qint64 pixels = qint64(stored.width()) * stored.height();
     if (pixels * 4 > kMaxDecodeBytes)
         return {};
@@ -69,6 +123,19 @@ QSize decodedSize(QSize stored)
         return stored;
     const double scale = std::sqrt(double(kPicturePixelBudget) / double(pixels));
     return {std::max(1, int(stored.width() * scale)), std::max(1, int(stored.height() * scale))};
+}
+
+QString pictureRefusal(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("not a PNG, JPEG or BMP picture");
+    QBuffer buffer;
+    buffer.setData(bytes); // implicitly shared, not copied
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QStringLiteral("not a PNG, JPEG or BMP picture");
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return judge(reader, bytes).refusal;
 }
 
 QSize pictureSize(const QByteArray& bytes)
@@ -81,20 +148,38 @@ QSize pictureSize(const QByteArray& bytes)
         return {};
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() || !isAcceptedFormat(reader.format()))
-        return {};
-    return decodedSize(reader.size());
+    const Judgement judgement = judge(reader, bytes);
+    return judgement.refusal.isEmpty() ? judgement.target : QSize();
+}
+
+DecodedPicture decodePicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {{}, QStringLiteral("not a PNG, JPEG or BMP picture")};
+    allowDecodingUpToTheLimit();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("not a PNG, JPEG or BMP picture")};
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // Pictures are drawn as stored, whatever their orientation tag says.
+    reader.setAutoTransform(false);
+    const Judgement judgement = judge(reader, bytes);
+    if (!judgement.refusal.isEmpty())
+        return {{}, judgement.refusal};
+    // JPEG and PNG are scaled inside the decoder (less memory and work); BMP after decoding.
+    if (judgement.target != judgement.stored)
+        reader.setScaledSize(judgement.target);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("it cannot be decoded")};
+    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}};
 }
 
 QImage loadImageFromBytes(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes); // implicitly shared, not copied
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    return decode(buffer);
+    return decodePicture(bytes).image;
 }
 
 QImage loadImageFromFile(const QString& path)

@@ -1,7 +1,8 @@
 // Reading and writing resource archives.
 #include "resources/resource_archive.h"
 
-#include <QSaveFile>
+#include "core/atomic_file.h"
+
 #include <QtEndian>
 #include <cstring>
 
@@ -192,12 +193,7 @@ QByteArray ArchiveWriter::toBytes() const
 
 bool ArchiveWriter::writeFile(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = toBytes();
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    return core::writeFileAtomically(path, toBytes(), error);
 }
 
 } // namespace kelvora::resources

@@ -81,6 +81,8 @@ public:
     static bool isStorableName(const QString& name);
 
     int count() const { return static_cast<int>(entries_.size()); }
+    // The size of the archive toBytes() makes.
+    qint64 byteSize() const { return kArchiveHeaderSize + static_cast<qint64>(indexSize_ + dataSize_); }
     QByteArray toBytes() const;
     // Writes the archive atomically (a failed write leaves an existing file untouched).
     // On failure returns false and, when `error` is given, a one-line reason.

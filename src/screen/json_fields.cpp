@@ -124,14 +124,21 @@ void JsonFields::picture(const QString& key, QByteArray& target)
     }
     auto decoded =
         QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
+    if (!decoded) {
         fail(key, QStringLiteral("expected base64 text"));
-    // Judged from the header alone: a picture larger than the budget is scaled down when it
-    // is drawn; only one that cannot be decoded at all is refused.
-    else if (!decoded.decoded.isEmpty() && !resources::pictureSize(decoded.decoded).isValid())
-        fail(key, QStringLiteral("expected a PNG, JPEG or BMP picture that can be decoded"));
-    else
-        target = std::move(*decoded);
+        return;
+    }
+    // Decoded whole, through the loader every picture takes: a picture cut short or past its
+    // limits is refused here, naming the field, instead of leaving an empty box when drawn.
+    // One larger than the pixel budget is scaled down when it is drawn.
+    if (!decoded.decoded.isEmpty()) {
+        const QString refusal = resources::decodePicture(decoded.decoded).refusal;
+        if (!refusal.isEmpty()) {
+            fail(key, QStringLiteral("expected a PNG, JPEG or BMP picture that can be decoded: ") + refusal);
+            return;
+        }
+    }
+    target = std::move(*decoded);
 }
 
 void JsonFields::object(const QString& key, QJsonObject& target)

@@ -8,8 +8,8 @@
 //
 // Every read is bounded, so a file costs bounded work and memory however it lies: a text
 // holds at most core::kMaxTextLength UTF-16 units, an array (or the controls object) at most
-// kMaxEntries entries, and a picture must be one the program can decode (see
-// resources::decodedSize); anything past that is refused with the field's name.
+// kMaxEntries entries, and a picture must decode whole within the picture loader's limits
+// (see resources::decodePicture); anything past that is refused with the field's name.
 #pragma once
 
 #include <QByteArray>
@@ -50,7 +50,7 @@ public:
     void boolean(const QString& key, bool& target);
     void text(const QString& key, QString& target);
     void strings(const QString& key, QStringList& target);
-    void picture(const QString& key, QByteArray& target); // base64 text of a decodable picture
+    void picture(const QString& key, QByteArray& target); // base64 text of a picture that decodes
     void object(const QString& key, QJsonObject& target);
     // The objects of the array under `key`; an error when it is not an array of objects.
     void objects(const QString& key, QJsonArray& target);

@@ -1,13 +1,12 @@
 // Scene files: writing the page state as JSON and reading it back without trusting the file.
 #include "screen/scene_file.h"
 
+#include "core/file_read.h"
 #include "resources/file_filter.h"
 #include "screen/compose.h"
 #include "screen/json_fields.h"
 #include "screen/page_module.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -314,17 +313,14 @@ SceneParse parseScene(const QByteArray& json, const PageCatalogue& catalogue)
 SceneParse readSceneFile(const QString& path, const PageCatalogue& catalogue)
 {
     // A folder, device or pipe is refused unopened: a pipe would block, a device never end.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return {std::nullopt, QStringLiteral("%1: not a regular file").arg(path)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString())};
-    // Read one byte past the limit: enough to know, never the whole of a huge file.
-    const QByteArray bytes = file.read(kMaxSceneBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString())};
-    SceneParse parsed = parseScene(bytes, catalogue);
+    core::ReadFailure failure;
+    const std::optional<QByteArray> bytes = core::readRegularFile(path, kMaxSceneBytes, &failure);
+    if (!bytes) {
+        if (failure.kind == core::ReadFailure::Kind::TooLarge)
+            return {std::nullopt, QStringLiteral("%1: larger than %2 bytes").arg(path).arg(kMaxSceneBytes)};
+        return {std::nullopt, failure.message};
+    }
+    SceneParse parsed = parseScene(*bytes, catalogue);
     if (!parsed.scene)
         parsed.error = path + QStringLiteral(": ") + parsed.error;
     return parsed;

@@ -4,11 +4,11 @@
 //   kelvora-fontcut COLLECTION FAMILY OUT
 //
 // Exit codes: 0 written, 1 no face of that family or the output cannot be written, 2 usage.
+#include "core/atomic_file.h"
 #include "resources/font_collection.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -31,9 +31,7 @@ int main(int argc, char** argv)
         if (kelvora::resources::collectionFaceFamily(bytes, i) != args.at(2))
             continue;
         const QByteArray face = kelvora::resources::extractCollectionFace(bytes, i);
-        QSaveFile out(args.at(3));
-        if (face.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(face) != face.size() ||
-            !out.commit()) {
+        if (face.isEmpty() || !kelvora::core::writeFileAtomically(args.at(3), face)) {
             err << "kelvora-fontcut: cannot write " << args.at(3) << "\n";
             return 1;
         }

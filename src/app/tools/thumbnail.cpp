@@ -1,8 +1,8 @@
 // kelvora-thumbnail IN.png OUT.png WIDTH: a rendered screen scaled down (smoothly, keeping its
 // proportions) for the home page; the thumbnail keeps the mock-up label of every exported picture.
+#include "core/atomic_file.h"
 #include "output/png_encoding.h"
 
-#include <QFile>
 #include <QImage>
 #include <cstdio>
 
@@ -19,8 +19,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QByteArray png = kelvora::output::encodePng(full.scaledToWidth(width, Qt::SmoothTransformation));
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (png.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(png) != png.size()) {
+    if (png.isEmpty() || !kelvora::core::writeFileAtomically(QString::fromLocal8Bit(argv[2]), png)) {
         std::fprintf(stderr, "kelvora-thumbnail: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "draw/canvas_shapes.h"
 #include "draw/colour.h"
 #include "draw/graphics.h"
+#include "draw/picture_frame.h"
 #include "resources/image_loader.h"
 
 #include <QBuffer>
@@ -74,14 +75,18 @@ QPainterPath otherBubble(qreal w, qreal h)
 QImage buildChatPicture(const QString& path, int sender, int height, int pageWidth,
                         const resources::PictureCache& pieces)
 {
-    const QImage source = resources::loadImageFromFile(path);
-    if (source.isNull() || height <= 0)
+    const QImage picture = resources::loadImageFromFile(path);
+    if (picture.isNull() || height <= 0)
         return {};
-    int width = static_cast<int>(static_cast<double>(height) / source.height() * source.width());
-    if (width > pageWidth - kPageMargin)
-        width = pageWidth - kPageMargin;
+    // As wide as the picture's shape makes it, at most to the page's margin and at least a
+    // third of the height; a picture of a more extreme shape is cropped to fill the bubble.
+    const draw::FrameFit fit = draw::fitFrame(
+        picture.size(), static_cast<int>(static_cast<double>(height) / picture.height() * picture.width()),
+        height, height / 3, pageWidth - kPageMargin);
+    const int width = fit.width;
     if (width <= 0)
         return {};
+    const QImage source = fit.source == picture.rect() ? picture : picture.copy(fit.source);
 
     QImage bubble(width, height, QImage::Format_ARGB32_Premultiplied);
     bubble.fill(Qt::transparent);

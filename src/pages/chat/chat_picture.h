@@ -18,7 +18,8 @@ inline const QString kChatVideoPlayMark = QStringLiteral("17\\Play.png");
 
 // Builds the bubble picture of the file at `path` for `sender` (1: tail on the right, any
 // other: on the left), `height` pixels high and as wide as the picture's proportions make
-// it, at most `pageWidth` − 110. Video pictures (height kChatVideoHeight) get the play mark
+// it, at most `pageWidth` − 110 and at least a third of `height` (a picture of a more
+// extreme shape is cropped to fill). Video pictures (height kChatVideoHeight) get the play mark
 // from `pieces` in their middle. A null picture when the file is not a picture.
 QImage buildChatPicture(const QString& path, int sender, int height, int pageWidth,
                         const resources::PictureCache& pieces);

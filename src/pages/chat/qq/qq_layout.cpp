@@ -1,6 +1,7 @@
 // Placing the items of the QQ-style transcript.
 #include "pages/chat/qq/qq_layout.h"
 
+#include "draw/picture_frame.h"
 #include "draw/text.h"
 #include "pages/chat/qq/qq_bubble_styles.h"
 
@@ -19,6 +20,8 @@ constexpr float kNoticeRoom = 400;
 constexpr int kMessageMargin = 240;
 // Pokes: the bubble of 196 × 1.2 (the owner's) or 218 × 1.2, truncated.
 constexpr float kPokeScale = 1.2f;
+// Photos: a frame 280 high holding the photo 4 pixels in.
+constexpr int kPhotoFrameHeight = 280;
 
 draw::StringFormat pageFormat()
 {
@@ -236,7 +239,14 @@ void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)
 {
     const QSize photo = caches_.userPictures.size(item.picture);
     if (photo.width() > 0 && photo.height() > 0) {
-        const float u = static_cast<float>(static_cast<qint64>(photo.width()) * 280 / photo.height());
+        // The frame is 280 high and as wide as the photo's shape makes it, between the
+        // avatars' columns and no narrower than a third of its height.
+        const int natural =
+            static_cast<int>(static_cast<qint64>(photo.width()) * kPhotoFrameHeight / photo.height());
+        const draw::FrameFit fit = draw::fitFrame(photo, natural, kPhotoFrameHeight, kPhotoFrameHeight / 3,
+                                                  screenWidth_ - 2 * kBubbleInset);
+        const float u = static_cast<float>(fit.width);
+        p.photoSource = fit.source;
         const float x =
             p.own ? truncated(static_cast<float>(screenWidth_ - kBubbleInset) - u - 18) + 19 : 125.0f;
         p.box = {x, runningY_ + 30, u, 280};

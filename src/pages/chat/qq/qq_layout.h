@@ -11,6 +11,7 @@
 #include "screen/render_caches.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace kelvora::pages::qq {
@@ -34,9 +35,10 @@ struct ItemPlacement {
     float bottom = 0; // the lowest coordinate it draws at
     bool own = false; // the owner's item: on the right
     draw::RectF avatar;
-    draw::RectF box;  // notice shade, notice card, bubble, card or picture frame
-    draw::RectF text; // notice, message, voice label or poke text
-    draw::RectF icon; // voice and poke icons; the picture item's photo
+    draw::RectF box;   // notice shade, notice card, bubble, card or picture frame
+    draw::RectF text;  // notice, message, voice label or poke text
+    draw::RectF icon;  // voice and poke icons; the picture item's photo
+    QRect photoSource; // the part of the photo shown in `icon` (cropped when its shape is extreme)
     QString shownText;
 };
 

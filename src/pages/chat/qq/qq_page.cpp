@@ -88,14 +88,17 @@ void drawAt(draw::Graphics& graphics, const QImage& picture, float x, float y)
                       false);
 }
 
-// The photo scaled into `box` and cut to its rounded corners (a diameter of 50).
-void drawRoundedPhoto(draw::Graphics& graphics, const QImage& photo, const draw::RectF& box)
+// The `source` part of the photo scaled into `box` and cut to its rounded corners (a
+// diameter of 50).
+void drawRoundedPhoto(draw::Graphics& graphics, const QImage& photo, const QRect& source,
+                      const draw::RectF& box)
 {
     const int width = draw::truncatePixel(box.width);
     const int height = draw::truncatePixel(box.height);
     if (photo.isNull() || width <= 0 || height <= 0)
         return;
-    QBrush brush(photo.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QImage shown = source == photo.rect() ? photo : photo.copy(source);
+    QBrush brush(shown.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     brush.setTransform(QTransform::fromTranslate(box.x, box.y));
     graphics.fillPathAsPicture(draw::createRoundRectPath(box, 50), brush);
 }
@@ -174,7 +177,7 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
             graphics,
             tools.piece(p.own ? QStringLiteral("16_21\\8_Send.png") : QStringLiteral("16_21\\8_Receive.png")),
             p.box, p.own ? kOwnFrameCentre : kOtherFrameCentre, 255, false);
-        drawRoundedPhoto(graphics, itemPhoto(item, tools.caches), p.icon);
+        drawRoundedPhoto(graphics, itemPhoto(item, tools.caches), p.photoSource, p.icon);
         return;
     }
     }
