@@ -1,11 +1,16 @@
 // Timings of archive loading and picture lookup: what a start-up and a page draw pay.
+#include "bench_budget.h"
 #include "core/random.h"
+#include "resources/archive_unpack.h"
 #include "resources/image_loader.h"
 #include "resources/picture_cache.h"
 #include "resources/resource_archive.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -99,5 +104,33 @@ void freshDecode(benchmark::State& state)
         benchmark::DoNotOptimize(kelvora::resources::loadImageFromBytes(pictureArchive().get(path)));
 }
 BENCHMARK(freshDecode)->Unit(benchmark::kMicrosecond);
+
+// Unpacking many small entries: written into a staging folder without making each durable,
+// made durable once, then moved into place. One durable save per file took minutes.
+void unpackManyEntries(benchmark::State& state)
+{
+    constexpr int kEntries = 100'000;
+    constexpr double kBudgetMs = 15'000;
+    ResourceArchive archive;
+    {
+        ArchiveWriter writer;
+        for (int k = 0; k < kEntries; ++k)
+            writer.add(QStringLiteral("folder%1\\entry%2.txt").arg(k / 1000).arg(k), {});
+        archive.loadFromMemory(writer.toBytes());
+    }
+    double spentMs = 0;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        const auto failed = kelvora::resources::unpackArchive(archive, dir.filePath(QStringLiteral("out")));
+        spentMs = std::max(spentMs, static_cast<double>(timer.elapsed()));
+        if (failed)
+            state.SkipWithError(failed->toStdString().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+    kelvora::bench::checkBudget(state, spentMs, kBudgetMs, "unpacking 100,000 empty entries");
+}
+BENCHMARK(unpackManyEntries)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,11 +1,14 @@
 // kelvora-cli archive: pack, list, cat and unpack as a user runs them, and its refusals.
 #include "resources/resource_archive.h"
+#include "support/fifo_reader.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +180,165 @@ TEST_F(ArchiveCommand, RefusesWithOneLineAndTheRightExitCode)
     // The refused archives' harmless entries were not written either.
     EXPECT_FALSE(QFileInfo::exists(path("unpacked")));
     EXPECT_FALSE(QFileInfo::exists(path("cjk.rdb")));
+}
+
+// Every name under `folder`, links and pipes included (never followed), with each regular
+// file's bytes: what a run that fails must leave as it was.
+QStringList everything(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString bytes =
+            !info.isSymLink() && info.isFile() ? QString::fromUtf8(readFile(file)) : QString();
+        found.append(QDir(folder).relativeFilePath(file) + u'=' + bytes);
+    }
+    found.sort();
+    return found;
+}
+
+// An archive of the given entries, written to `path`.
+void writeArchive(const QString& path, const QList<std::pair<QString, QByteArray>>& entries)
+{
+    ArchiveWriter writer;
+    for (const auto& [name, bytes] : entries)
+        ASSERT_TRUE(writer.add(name, bytes)) << name.toStdString();
+    ASSERT_TRUE(writer.writeFile(path));
+}
+
+// Unpack never follows a link below the folder it was given and never writes outside it, and
+// a run that fails changes nothing that was there: every entry is checked before the first
+// is written.
+TEST_F(ArchiveCommand, UnpackNeverWritesThroughLinksAndAFailedRunChangesNothing)
+{
+    writeFile(path("outside/secret.txt"), "secret");
+    const QString secret = path("outside/secret.txt");
+    const struct {
+        const char* label;
+        std::function<void(const QDir& target)> prepare;
+        QList<std::pair<QString, QByteArray>> entries;
+        const char* says;
+    } cases[] = {
+        {"a link to a file outside",
+         [&](const QDir& t) { QFile::link(secret, t.filePath("a.txt")); },
+         {{"a.txt", "evil"}},
+         "a.txt is a symbolic link"},
+        {"a link to a folder outside",
+         [&](const QDir& t) { QFile::link(path("outside"), t.filePath("sub")); },
+         {{"sub\\planted.txt", "evil"}},
+         "sub is a symbolic link"},
+        {"a dangling link",
+         [&](const QDir& t) { QFile::link(path("outside/created.txt"), t.filePath("new.txt")); },
+         {{"new.txt", "evil"}},
+         "new.txt is a symbolic link"},
+        {"a folder where a file goes, after a file that exists",
+         [](const QDir& t) {
+             writeFile(t.filePath("a.txt"), "old");
+             t.mkpath("b");
+         },
+         {{"a.txt", "new"}, {"b", "a file"}},
+         "b is a folder"},
+        {"a file where a folder goes",
+         [](const QDir& t) { writeFile(t.filePath("a.txt"), "old"); },
+         {{"a.txt\\inner.txt", "x"}},
+         "a.txt is not a folder"},
+        {"a pipe where a file goes",
+         [](const QDir& t) {
+             writeFile(t.filePath("a.txt"), "old");
+             kelvora::test::makeFifo(t.filePath("pipe.txt"));
+         },
+         {{"a.txt", "new"}, {"pipe.txt", "x"}},
+         "pipe.txt is not a regular file"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString target = path("target") + QString::number(n++);
+        writeFile(target + QStringLiteral("/kept.txt"), "kept");
+        c.prepare(QDir(target));
+        const QStringList before = everything(target);
+        writeArchive(path("hostile.rdb"), c.entries);
+        const CliRun run = runCli({QStringLiteral("unpack"), path("hostile.rdb"), target});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_EQ(everything(target), before);
+        EXPECT_EQ(everything(path("outside")), QStringList{QStringLiteral("secret.txt=secret")});
+    }
+}
+
+// A run that succeeds replaces existing files of the same names, keeps everything else and
+// leaves nothing of its own behind; the folder given may itself be a link.
+TEST_F(ArchiveCommand, UnpackReplacesFilesOfTheSameNamesAndKeepsTheRest)
+{
+    writeFile(path("real/a.txt"), "old");
+    writeFile(path("real/sub/kept.txt"), "kept");
+    ASSERT_TRUE(QFile::link(path("real"), path("named")));
+    writeArchive(path("good.rdb"), {{"a.txt", "new"}, {"sub\\b.txt", "b"}, {"fresh\\deep\\c.txt", "c"}});
+    const CliRun run = runCli({QStringLiteral("unpack"), path("good.rdb"), path("named")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(everything(path("real")), (QStringList{"a.txt=new", "fresh/deep/c.txt=c", "fresh/deep=",
+                                                     "fresh=", "sub/b.txt=b", "sub/kept.txt=kept", "sub="}));
+}
+
+// Pack reads regular files only, so it never reads without end or outside its folder, and
+// refuses names that would not read back as their own files; nothing is written then.
+TEST_F(ArchiveCommand, PackRefusesWhatItCannotStoreFaithfully)
+{
+    const struct {
+        const char* label;
+        std::function<void(const QDir& folder)> prepare;
+        const char* says;
+    } cases[] = {
+        {"a link to an endless device",
+         [](const QDir& f) { QFile::link("/dev/zero", f.filePath("zero.png")); },
+         "zero.png is a symbolic link"},
+        {"a link to a file inside",
+         [](const QDir& f) { QFile::link(f.filePath("a.png"), f.filePath("b.png")); },
+         "b.png is a symbolic link"},
+        {"a pipe", [](const QDir& f) { kelvora::test::makeFifo(f.filePath("pipe.png")); },
+         "pipe.png is not a regular file"},
+        {"names that collide",
+         [](const QDir& f) {
+             writeFile(f.filePath("d\\x.png"), "1");
+             writeFile(f.filePath("d/x.png"), "2");
+         },
+         "would both be stored as the entry d\\x.png"},
+        {"a backslash in a name", [](const QDir& f) { writeFile(f.filePath("d\\x.png"), "1"); },
+         "cannot store the name d\\x.png: a backslash"},
+        {"a colon in a name", [](const QDir& f) { writeFile(f.filePath("c:x.png"), "1"); },
+         "cannot store the name c:x.png: unpack would not write it back"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString folder = path("pieces") + QString::number(n++);
+        writeFile(folder + QStringLiteral("/a.png"), "a");
+        c.prepare(QDir(folder));
+        const CliRun run = runCli({QStringLiteral("pack"), folder, path("out.rdb")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("out.rdb")));
+    }
+}
+
+TEST_F(ArchiveCommand, PackWritesToStandardOutputAndToAPipe)
+{
+    writeFile(path("pieces/a.png"), "a");
+    ASSERT_EQ(runCli({QStringLiteral("pack"), path("pieces"), path("file.rdb")}).exitCode, 0);
+    const QByteArray archive = readFile(path("file.rdb"));
+    const CliRun toStdout = runCli({QStringLiteral("pack"), path("pieces"), QStringLiteral("-")});
+    EXPECT_EQ(toStdout.exitCode, 0);
+    EXPECT_EQ(toStdout.out, archive);
+    ASSERT_TRUE(kelvora::test::makeFifo(path("pipe.rdb")));
+    kelvora::test::FifoReader reader(path("pipe.rdb"));
+    EXPECT_EQ(runCli({QStringLiteral("pack"), path("pieces"), path("pipe.rdb")}).exitCode, 0);
+    EXPECT_EQ(reader.finish(), archive);
+    EXPECT_FALSE(QFileInfo(path("pipe.rdb")).isFile());
 }
 
 } // namespace

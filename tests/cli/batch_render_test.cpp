@@ -1,8 +1,10 @@
 // kelvora-cli render with several scenes and --out-dir: each picture the same bytes as the
 // scene rendered alone, a faulty scene failing alone, and the refusals made before rendering.
 #include "cli_fixture.h"
+#include "support/fifo_reader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -102,6 +104,40 @@ TEST_F(BatchRender, RefusesBeforeRenderingAnything)
         EXPECT_EQ(result.err.count('\n'), 1) << command.toStdString() << "\n" << result.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A picture's name in the output folder may be taken by a link (to a file outside the
+// folder) or a pipe: the link is replaced, never written through, and the pipe gets the
+// picture, as -o would give it.
+TEST_F(BatchRender, OutputFolderLinksAreReplacedAndPipesStreamedTo)
+{
+    QDir().mkpath(path("scenes"));
+    QDir().mkpath(path("out"));
+    for (const char* name : {"linked", "piped"}) {
+        const CliRun made =
+            run(QStringList{QStringLiteral("scene"), QStringLiteral("--page"), QStringLiteral("5"),
+                            QStringLiteral("-o"), path(QStringLiteral("scenes/%1.json").arg(name))} +
+                fixed);
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    }
+    ASSERT_EQ(run(QStringList{QStringLiteral("render"), QStringLiteral("--scene"), path("scenes/linked.json"),
+                              QStringLiteral("-o"), path("alone.png")} +
+                  fixed)
+                  .exitCode,
+              0);
+    write("outside.png", "keep me");
+    ASSERT_TRUE(QFile::link(path("outside.png"), path("out/linked.png")));
+    ASSERT_TRUE(kelvora::test::makeFifo(path("out/piped.png")));
+    kelvora::test::FifoReader reader(path("out/piped.png"));
+    const CliRun batch = run(QStringList{QStringLiteral("render"), QStringLiteral("--scene"), path("scenes"),
+                                         QStringLiteral("--out-dir"), path("out")} +
+                             fixed);
+    EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    EXPECT_EQ(reader.finish(), read("alone.png"));
+    EXPECT_EQ(read("out/linked.png"), read("alone.png"));
+    EXPECT_FALSE(QFileInfo(path("out/linked.png")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("out/piped.png")).exists() && !QFileInfo(path("out/piped.png")).isFile());
+    EXPECT_EQ(read("outside.png"), "keep me");
 }
 
 TEST_F(BatchRender, BenchReportsBothRates)

@@ -1,6 +1,7 @@
 // kelvora-cli render, scene, export and bench as a user runs them: pictures, reproducibility,
 // the settings file rules, numbered exports, and the exit codes of refusals.
 #include "cli_fixture.h"
+#include "support/fifo_reader.h"
 
 #include <QDir>
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringEncoder>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,6 +160,88 @@ TEST_F(PageCommands, RefusalsExitWithOneLine)
         EXPECT_EQ(result.err.count('\n'), 1) << command.toStdString() << "\n" << result.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+} // namespace
+
+namespace {
+
+mode_t nodeKind(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+// An output that names a pipe, a device or standard output is written to, never replaced by
+// a file; a link at the output path is replaced, never written through.
+TEST_F(PageCommands, OutputsStreamToPipesAndDevicesAndNeverWriteThroughALink)
+{
+    const QStringList render =
+        QStringList{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"),
+                    QStringLiteral("--device"), QStringLiteral("0")} +
+        fixed;
+    ASSERT_EQ(run(render + QStringList{QStringLiteral("-o"), path("file.png")}).exitCode, 0);
+    const QByteArray png = read("file.png");
+    ASSERT_FALSE(png.isEmpty());
+
+    const CliRun toStdout = run(render + QStringList{QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
+    EXPECT_EQ(toStdout.out, png);
+
+    ASSERT_TRUE(kelvora::test::makeFifo(path("pipe.png")));
+    {
+        kelvora::test::FifoReader reader(path("pipe.png"));
+        const CliRun toPipe = run(render + QStringList{QStringLiteral("-o"), path("pipe.png")});
+        EXPECT_EQ(toPipe.exitCode, 0) << toPipe.err.toStdString();
+        EXPECT_EQ(reader.finish(), png);
+    }
+    EXPECT_EQ(nodeKind(path("pipe.png")), S_IFIFO);
+
+    const CliRun toNull = run(render + QStringList{QStringLiteral("-o"), QStringLiteral("/dev/null")});
+    EXPECT_EQ(toNull.exitCode, 0) << toNull.err.toStdString();
+    const CliRun toFull = run(render + QStringList{QStringLiteral("-o"), QStringLiteral("/dev/full")});
+    EXPECT_EQ(toFull.exitCode, 1);
+    EXPECT_TRUE(toFull.err.contains("/dev/full")) << toFull.err.toStdString();
+    EXPECT_EQ(nodeKind(QStringLiteral("/dev/null")), S_IFCHR);
+    EXPECT_EQ(nodeKind(QStringLiteral("/dev/full")), S_IFCHR);
+
+    write("outside.png", "keep me");
+    ASSERT_TRUE(QFile::link(path("outside.png"), path("link.png")));
+    EXPECT_EQ(run(render + QStringList{QStringLiteral("-o"), path("link.png")}).exitCode, 0);
+    EXPECT_EQ(nodeKind(path("link.png")), S_IFREG);
+    EXPECT_EQ(read("link.png"), png);
+    EXPECT_EQ(read("outside.png"), "keep me");
+
+    ASSERT_TRUE(kelvora::test::makeFifo(path("scene.json")));
+    kelvora::test::FifoReader sceneReader(path("scene.json"));
+    const CliRun scene = run(QStringList{QStringLiteral("scene"), QStringLiteral("--page"),
+                                         QStringLiteral("5"), QStringLiteral("-o"), path("scene.json")} +
+                             fixed);
+    EXPECT_EQ(scene.exitCode, 0) << scene.err.toStdString();
+    EXPECT_TRUE(sceneReader.finish().contains("\"pageType\": 5"));
+}
+
+// The export takes the next number nothing has: a link or a pipe of that name is passed over,
+// never written through or replaced; a --dir that is no folder is refused.
+TEST_F(PageCommands, ExportPassesOverNamesTakenByLinksAndPipes)
+{
+    QDir().mkpath(path("shots"));
+    write("outside.png", "keep me");
+    ASSERT_TRUE(QFile::link(path("outside.png"), path("shots/1.png")));
+    ASSERT_TRUE(kelvora::test::makeFifo(path("shots/2.png")));
+    const QStringList exportPage{QStringLiteral("export"), QStringLiteral("--page"), QStringLiteral("5"),
+                                 QStringLiteral("--dir")};
+    const CliRun exported = run(exportPage + QStringList{path("shots")} + fixed);
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.trimmed().endsWith("3.png")) << exported.out.toStdString();
+    EXPECT_EQ(read("outside.png"), "keep me");
+    EXPECT_EQ(nodeKind(path("shots/1.png")), S_IFLNK);
+    EXPECT_EQ(nodeKind(path("shots/2.png")), S_IFIFO);
+    EXPECT_EQ(nodeKind(path("shots/3.png")), S_IFREG);
+
+    ASSERT_TRUE(kelvora::test::makeFifo(path("not-a-folder")));
+    EXPECT_EQ(run(exportPage + QStringList{path("not-a-folder")} + fixed).exitCode, 1);
+    EXPECT_EQ(nodeKind(path("not-a-folder")), S_IFIFO);
 }
 
 } // namespace

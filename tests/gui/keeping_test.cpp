@@ -5,21 +5,27 @@
 #include "pages/chat/wechat/wechat_controls.h"
 #include "pages/chat/wechat/wechat_lists.h"
 
+#include "app/autosave_store.h"
 #include "app/file_menu.h"
 #include "app/main_form.h"
 #include "app/nav_bar.h"
 #include "app/page_keeper.h"
+#include "app/recent_scenes.h"
 #include "output/export_image.h"
+#include "pages/page_list.h"
 #include "screen/page_state.h"
+#include "support/fifo_reader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace kelvora::test {
@@ -298,6 +304,31 @@ TEST_F(KeepingTest, ASceneFileDroppedOnTheShellOpens)
     QTRY_COMPARE(workspace->pageType, 1);
     EXPECT_EQ(keeper().filePath(), path);
     EXPECT_TRUE(textBox()->text().endsWith(QStringLiteral(" dropped")));
+}
+
+} // namespace kelvora::test
+
+namespace kelvora::test {
+
+// Pipes left in the user's data folder where the program keeps its own files are never
+// waited on: opening one the usual way would freeze the program for good.
+TEST(UserFiles, PipesInTheirPlaceAreRefusedWithoutWaiting)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("autosave")));
+    const QString leftOn = QDir(folder.path()).filePath(QStringLiteral("autosave/left-on"));
+    for (const QString& pipe : {leftOn, QDir(folder.path()).filePath(QStringLiteral("autosave/page-1.json")),
+                                QDir(folder.path()).filePath(QStringLiteral("recent-scenes.txt"))})
+        ASSERT_TRUE(makeFifo(pipe));
+    app::AutosaveStore autosaves(folder.path());
+    EXPECT_EQ(autosaves.leftOn(), std::nullopt);
+    EXPECT_FALSE(autosaves.read(1, pages::pageCatalogue()).scene);
+    QString error;
+    EXPECT_FALSE(autosaves.write(1, "{}", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("page-1.json"))) << error.toStdString();
+    autosaves.rememberLeftOn(1);
+    EXPECT_FALSE(QFileInfo(leftOn).isFile());
+    EXPECT_TRUE(app::RecentScenes(folder.path()).paths().isEmpty());
 }
 
 } // namespace kelvora::test

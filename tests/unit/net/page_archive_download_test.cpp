@@ -4,6 +4,7 @@
 
 #include "net_test_support.h"
 #include "scripted_http_server.h"
+#include "support/fifo_reader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -105,6 +106,25 @@ TEST_F(PageArchiveDownload, ReadsFileAddresses)
     statuses.clear();
     EXPECT_EQ(download(QUrl::fromLocalFile(source + QStringLiteral(".missing"))), std::nullopt);
     EXPECT_EQ(download(QUrl()), std::nullopt);
+}
+
+// A file address is read as every file is: a regular file within the limit, never a pipe
+// (which would hold the caller past every time-out) or a device.
+TEST(Fetch, FileAddressesReadOnlyRegularFilesWithinTheLimit)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.rdb"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.rdb"));
+    ASSERT_TRUE(test::writeFile(file, QByteArray(1000, 'f')));
+    ASSERT_TRUE(test::makeFifo(pipe));
+    const FetchOptions options{2'000, 5'000, 1000};
+    EXPECT_EQ(fetchBody(QUrl::fromLocalFile(file), options).body, QByteArray(1000, 'f'));
+    EXPECT_EQ(fetchBody(QUrl::fromLocalFile(file), FetchOptions{2'000, 5'000, 999}).failure,
+              FetchFailure::TooLarge);
+    EXPECT_EQ(fetchBody(QUrl::fromLocalFile(pipe), options).failure, FetchFailure::Refused);
+    EXPECT_EQ(fetchBody(QUrl::fromLocalFile(QStringLiteral("/dev/zero")), options).failure,
+              FetchFailure::Refused);
+    EXPECT_EQ(fetchBody(QUrl::fromLocalFile(dir.path()), options).failure, FetchFailure::Refused);
 }
 
 TEST(Fetch, RefusesAnswersOverTheLimitAnnouncedOrNot)

@@ -4,6 +4,7 @@
 
 #include "net_test_support.h"
 #include "scripted_http_server.h"
+#include "support/fifo_reader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -168,9 +169,12 @@ TEST_F(UpdateCheck, UnreadableConfigurationShowsTheNoPairsNoticeAndEnds)
         {"no pairs in the text", QStringLiteral("file:update.txt")},
         {"404", server.url().toString()},
         {"missing file", QStringLiteral("file:missing.txt")},
+        // Opening a pipe the usual way would wait for a writer past every time-out.
+        {"a pipe", QStringLiteral("file:pipe.txt")},
         {"unusable address", QStringLiteral("gopher://kelvora.example")},
     };
     ASSERT_TRUE(test::writeFile(QDir(data.path()).filePath(QStringLiteral("update.txt")), "version 7.6.2"));
+    ASSERT_TRUE(test::makeFifo(QDir(data.path()).filePath(QStringLiteral("pipe.txt"))));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         notifier.notices.clear();

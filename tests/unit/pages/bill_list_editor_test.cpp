@@ -157,7 +157,8 @@ TEST(BillListScene, TheBillComesBackAsItWasWrittenAndBadFieldsAreNamed)
          QStringLiteral("lists.billEntries[0].amount: expected a string")},
         {withField(1, QStringLiteral("picture"), QString::fromLatin1(QByteArray("not a picture").toBase64())),
          QStringLiteral(
-             "lists.billEntries[1].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
+             "lists.billEntries[1].picture: expected a PNG, JPEG or BMP picture that can be decoded: "
+             "not a PNG, JPEG or BMP picture")},
         {QJsonObject{{QStringLiteral("billEntries"), QJsonObject()}},
          QStringLiteral("lists.billEntries: expected an array")},
     };

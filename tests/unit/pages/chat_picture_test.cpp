@@ -1,4 +1,4 @@
-// The bubble picture of picture and video items: size, squeeze, the tail's side, the play mark.
+// The bubble picture of picture and video items: size, crop, the tail's side, the play mark.
 #include "pages/chat/chat_picture.h"
 #include "unit/pages/wechat_fixture.h"
 
@@ -31,7 +31,7 @@ private:
     resources::PictureCache cache_;
 };
 
-TEST_F(ChatPicture, KeepsTheProportionsAtTheItemHeightAndSqueezesWidePictures)
+TEST_F(ChatPicture, KeepsTheProportionsAtTheItemHeightWithinTheBubblesWidths)
 {
     struct Case {
         int width;
@@ -41,11 +41,30 @@ TEST_F(ChatPicture, KeepsTheProportionsAtTheItemHeightAndSqueezesWidePictures)
     };
     for (const Case c :
          {Case{100, 50, 750, {418, 209}}, Case{209, 209, 750, {209, 209}}, Case{3000, 100, 750, {640, 209}},
-          Case{3000, 100, 640, {530, 209}}, Case{90, 400, 640, {47, 209}}}) {
+          Case{3000, 100, 640, {530, 209}}, Case{90, 400, 640, {69, 209}}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on " << c.pageWidth);
         EXPECT_EQ(build(pictureFile(c.width, c.height), 2, kChatPictureHeight, c.pageWidth).size(),
                   c.expected);
     }
+}
+
+// A picture wider or taller than the bubble may be shows its middle part, cropped to fill the
+// bubble, not the whole of it squeezed.
+TEST_F(ChatPicture, ExtremePicturesAreCroppedToFillTheBubble)
+{
+    QImage bands(3000, 100, QImage::Format_RGB32);
+    bands.fill(qRgb(220, 30, 30));
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 1000; x < 2000; ++x)
+            bands.setPixel(x, y, qRgb(30, 30, 220));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bands.png"));
+    ASSERT_TRUE(bands.save(path));
+    const QImage bubble = build(path, 2, kChatPictureHeight, 750);
+    ASSERT_EQ(bubble.size(), QSize(640, 209));
+    for (const int x : {30, 320, 600})
+        EXPECT_TRUE(looksLike(bubble, x, 100, qRgb(30, 30, 220), 8)) << x;
 }
 
 TEST_F(ChatPicture, TailPointsToTheSendersSide)

@@ -5,6 +5,7 @@
 #include "pages/chat/qq/qq_bubble_styles.h"
 #include "pages/chat/qq/qq_layout.h"
 #include "resources/resource_archive.h"
+#include "support/pictures.h"
 #include "unit/draw/text_fixture.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,36 @@ TEST(QqLayout, StrangerStripMovesTheFirstItemDown88)
         const qq::ItemPlacement p = layout.place(item(kQqPoke, 1, QStringLiteral("抖动")));
         EXPECT_FLOAT_EQ(p.avatar.y, stranger ? 108 : 20);
         EXPECT_FLOAT_EQ(p.box.width, 235); // 196 × 1.2, truncated
+    }
+}
+
+// A photo's frame is 280 high and as wide as its shape makes it, held between the avatars'
+// columns and a third of its height: a picture of 50 to 1 (the most the loader takes) no
+// longer makes a frame 14,000 pixels wide, and is cropped to fill the frame instead.
+TEST(QqLayout, PhotoFramesStayBetweenTheirWidthsAndCropExtremePhotos)
+{
+    struct Case {
+        int width, height; // of the photo
+        int screen;
+        float frame;
+        QRect shown;
+    };
+    for (const Case c :
+         {Case{400, 300, 750, 373, {0, 0, 400, 300}}, Case{100, 400, 640, 93, {0, 49, 100, 301}},
+          Case{1000, 20, 640, 420, {485, 0, 30, 20}}, Case{1000, 20, 750, 530, {481, 0, 37, 20}},
+          Case{20, 1000, 750, 93, {0, 470, 20, 60}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.screen);
+        Pieces pieces;
+        const qq::PageFonts fonts(draw::test::carriedFonts());
+        qq::PageLayout layout(c.screen, c.screen, false, fonts, pieces.pictures, pieces.caches);
+        ChatItem photo = item(kQqPicture, 2, QString());
+        photo.picture = test::pngOf(test::solid(c.width, c.height, qRgb(200, 40, 40)));
+        const qq::ItemPlacement p = layout.place(photo);
+        EXPECT_FLOAT_EQ(p.box.width, c.frame);
+        EXPECT_FLOAT_EQ(p.box.height, 280);
+        EXPECT_EQ(p.photoSource, c.shown);
+        EXPECT_GT(p.icon.width, 0);
+        EXPECT_LE(p.box.x + p.box.width, c.screen);
     }
 }
 

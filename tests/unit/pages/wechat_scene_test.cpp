@@ -83,7 +83,8 @@ TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
         {withItemField(2, QStringLiteral("picture"),
                        QString::fromLatin1(QByteArray("not a picture").toBase64())),
          QStringLiteral(
-             "lists.weChatItems[2].picture: expected a PNG, JPEG or BMP picture that can be decoded")},
+             "lists.weChatItems[2].picture: expected a PNG, JPEG or BMP picture that can be decoded: "
+             "not a PNG, JPEG or BMP picture")},
         {QJsonObject{
              {QStringLiteral("weChatItems"), QJsonArray::fromVariantList(QVariantList(1001, QVariantMap()))}},
          QStringLiteral("lists.weChatItems: expected an array of at most 1000 entries")},

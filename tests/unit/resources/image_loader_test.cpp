@@ -1,4 +1,5 @@
-// Decoding picture bytes and files: formats, exact pixels, refusal of oversized pictures.
+// Decoding picture bytes and files: formats, exact pixels, refusal of oversized, costly and
+// broken pictures.
 #include "resources/image_loader.h"
 
 #include "picture_fixtures.h"
@@ -15,6 +16,9 @@ namespace {
 using kelvora::test::encodePicture;
 using kelvora::test::patternPicture;
 using kelvora::test::pngHeaderClaiming;
+using kelvora::test::progressiveJpeg;
+using kelvora::test::withJpegSize;
+using kelvora::test::withRepeatedLastScan;
 
 TEST(ImageLoader, LosslessFormatsKeepEveryPixel)
 {
@@ -76,9 +80,14 @@ TEST(ImageLoader, ScalesLargePicturesDownAndRefusesOnlyTheUndecodable)
         {"within the budget", encodePicture(patternPicture(2048, 2048), "PNG"), {2048, 2048}},
         {"3000 x 3000 png", encodePicture(plain(3000, 3000), "PNG"), {2048, 2048}},
         {"4000 x 3000 jpeg", encodePicture(plain(4000, 3000), "JPEG"), {2364, 1773}},
-        {"one long row", encodePicture(patternPicture(kMaxPictureSide, 1), "PNG"), {kMaxPictureSide, 1}},
-        {"side beyond the limit", encodePicture(patternPicture(kMaxPictureSide + 1, 1), "PNG"), {}},
-        {"side beyond the limit, bmp", encodePicture(patternPicture(1, kMaxPictureSide + 1), "BMP"), {}},
+        {"fifty to one",
+         encodePicture(patternPicture(kMaxAspectRatio * 4, 4), "PNG"),
+         {kMaxAspectRatio * 4, 4}},
+        {"one to fifty, bmp",
+         encodePicture(patternPicture(3, kMaxAspectRatio * 3), "BMP"),
+         {3, kMaxAspectRatio * 3}},
+        {"side beyond the limit", encodePicture(plain(kMaxPictureSide + 1, 400), "PNG"), {}},
+        {"side beyond the limit, bmp", encodePicture(plain(400, kMaxPictureSide + 1), "BMP"), {}},
         // An 8000 × 8000 PNG of one colour is a few dozen KB; its header says what it takes.
         {"claims 8000 x 8000", pngHeaderClaiming(8000, 8000), {2048, 2048}},
         {"claims 8000 x 6000", pngHeaderClaiming(8000, 6000), {2364, 1773}},
@@ -95,6 +104,59 @@ TEST(ImageLoader, ScalesLargePicturesDownAndRefusesOnlyTheUndecodable)
         if (c.size.isValid())
             EXPECT_EQ(image.size(), c.size);
     }
+}
+
+// A picture is judged from its structure before any pixel memory is given to it: what would
+// take too long or too much memory to decode, has no shape worth drawing, or ends early is
+// refused with a reason, never drawn in part.
+TEST(ImageLoader, RefusesFromTheStructureWhatCostsTooMuchOrEndsEarly)
+{
+    const QImage photo = patternPicture(64, 48);
+    const QByteArray progressive = progressiveJpeg(photo);
+    const QByteArray png = encodePicture(photo, "PNG");
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        const char* refusal;
+    } cases[] = {
+        {"one long row", encodePicture(patternPicture(kMaxPictureSide, 1), "PNG"), "at most 50 times"},
+        {"fifty-one to one", encodePicture(patternPicture(kMaxAspectRatio + 1, 1), "PNG"),
+         "at most 50 times"},
+        {"one to fifty-one, jpeg", encodePicture(patternPicture(2, (kMaxAspectRatio + 1) * 2), "JPEG"),
+         "at most 50 times"},
+        // Each repeated scan is decoded over the whole picture again.
+        {"thousands of scans", withRepeatedLastScan(progressive, 3000), "a JPEG of 3010 scans: at most 256"},
+        {"scans over too many blocks", withRepeatedLastScan(withJpegSize(progressive, 8000, 8000), 40),
+         "would decode"},
+        // A progressive JPEG keeps every coefficient of the picture while its scans come in.
+        {"progressive 16384 x 4096", withJpegSize(progressive, 16384, 4096, true), "decoding it would take"},
+        // Interlaced rows come in seven passes: the whole picture is decoded first.
+        {"interlaced 8000 x 8000", pngHeaderClaiming(8000, 8000, true), "decoding it would take"},
+        {"PNG cut in half", png.left(png.size() / 2), "it ends early"},
+        {"JPEG without its end", progressive.chopped(2), "it ends early"},
+        {"not a picture", "hello, this is text", "not a PNG, JPEG or BMP picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString refusal = pictureRefusal(c.bytes);
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.refusal))) << refusal.toStdString();
+        EXPECT_FALSE(pictureSize(c.bytes).isValid());
+        const DecodedPicture decoded = decodePicture(c.bytes);
+        EXPECT_TRUE(decoded.image.isNull());
+        EXPECT_EQ(decoded.refusal, refusal);
+    }
+    // What the usual encoders write passes: ten scans, every row.
+    EXPECT_EQ(decodePicture(progressive).image.size(), photo.size());
+}
+
+// A structure that passes can still fail to decode: refused then, never drawn empty.
+TEST(ImageLoader, AWholeStructureWithoutPixelsIsRefusedWhenDecoded)
+{
+    const QByteArray header = pngHeaderClaiming(8192, 8192);
+    EXPECT_EQ(pictureSize(header), QSize(2048, 2048));
+    const DecodedPicture decoded = decodePicture(header);
+    EXPECT_TRUE(decoded.image.isNull());
+    EXPECT_EQ(decoded.refusal, QStringLiteral("it cannot be decoded"));
 }
 
 TEST(ImageLoader, ReadsOnlyRegularFilesWithinTheSizeLimit)

@@ -1,6 +1,7 @@
 // Small pictures and archives made in code for the resources tests.
 #pragma once
 
+#include "support/hostile_pictures.h"
 #include "support/pictures.h"
 
 #include <QByteArray>
@@ -18,36 +19,6 @@ inline QImage patternPicture(int width, int height)
             image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 13) & 0xFF, (x * y + 31) & 0xFF));
     }
     return image;
-}
-
-inline quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= static_cast<quint8>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-inline QByteArray u32be(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian(value, bytes);
-    return QByteArray(bytes, 4);
-}
-
-// A PNG signature and header chunk claiming a size, with no pixel data: a few dozen bytes.
-// A PNG signature and header chunk claiming a size, then an empty data chunk (where the
-// header reading stops): a few dozen bytes.
-inline QByteArray pngHeaderClaiming(quint32 width, quint32 height)
-{
-    const QByteArray header =
-        QByteArray("IHDR") + u32be(width) + u32be(height) + QByteArray("\x08\x06\0\0\0", 5);
-    const QByteArray data("IDAT");
-    return QByteArray("\x89PNG\r\n\x1a\n") + u32be(13) + header + u32be(crc32(header)) + u32be(0) + data +
-           u32be(crc32(data));
 }
 
 inline QByteArray u32le(quint32 value)

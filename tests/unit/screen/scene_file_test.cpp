@@ -4,6 +4,7 @@
 #include "screen/compose.h"
 #include "screen/page_switch.h"
 #include "screen/scene_file.h"
+#include "support/hostile_pictures.h"
 #include "unit/screen/workspace_fixture.h"
 
 #include <QFile>
@@ -177,8 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by fuzzing: a name with a line break in it would have split the message.
         BadScene{"{\"pageType\": 5, \"controls\": {\"\n\x01x\": 1}}",
                  "controls.\\u000a\\u0001x: expected an object"},
-        BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "bm90IGEgcGljdHVyZQ=="}}})",
-                 "controls.a.picture: expected a PNG, JPEG or BMP picture that can be decoded"},
+        BadScene{
+            R"({"pageType": 5, "controls": {"a": {"picture": "bm90IGEgcGljdHVyZQ=="}}})",
+            "controls.a.picture: expected a PNG, JPEG or BMP picture that can be decoded: not a PNG, JPEG "
+            "or BMP picture"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"picture": "no*base64"}}})",
                  "controls.a.picture: expected base64 text"},
         BadScene{R"({"pageType": 5, "controls": {"a": {"selectedIndex": -2}}})",
@@ -212,6 +215,39 @@ TEST(SceneFile, OversizedInputIsRefusedUnread)
 
     EXPECT_TRUE(readSceneFile(dir.filePath(QStringLiteral("missing.json")), fixture::programPages())
                     .error.contains(QStringLiteral("missing.json")));
+}
+
+// A picture is decoded whole when the scene is read, through the loader every picture takes:
+// one that is cut short, costs too much or has no shape worth drawing is refused naming the
+// field and the reason, never drawn as an empty box.
+TEST(SceneFile, PicturesThatDoNotDecodeWholeAreRefusedNamingTheField)
+{
+    const QByteArray png = fixture::solidPng({40, 30}, Qt::red);
+    const struct {
+        const char* label;
+        QByteArray picture;
+        const char* reason;
+    } cases[] = {
+        {"a PNG cut in half", png.left(png.size() / 2), "it ends early"},
+        {"a PNG header of 8192 x 8192 and no pixels", test::pngHeaderClaiming(8192, 8192),
+         "it cannot be decoded"},
+        {"a 16384 x 1 row", test::pngOf(test::solid(16384, 1, qRgb(9, 9, 9))),
+         "at most 50 times the shorter"},
+        {"a JPEG of 3000 repeated scans",
+         test::withRepeatedLastScan(test::progressiveJpeg(test::solid(64, 64, qRgb(9, 90, 9))), 3000),
+         "a JPEG of 3010 scans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray json =
+            R"({"pageType": 16, "controls": {"Icon_16_2": {"picture": ")" + c.picture.toBase64() + R"("}}})";
+        const SceneParse parsed = parseScene(json, fixture::programPages());
+        EXPECT_FALSE(parsed.scene);
+        EXPECT_TRUE(parsed.error.startsWith(QStringLiteral(
+            "controls.Icon_16_2.picture: expected a PNG, JPEG or BMP picture that can be decoded: ")))
+            << parsed.error.toStdString();
+        EXPECT_TRUE(parsed.error.contains(QLatin1String(c.reason))) << parsed.error.toStdString();
+    }
 }
 
 } // namespace
