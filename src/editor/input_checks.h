@@ -20,13 +20,14 @@ std::optional<QString> checkTime(const QString& text, const QString& field);
 std::optional<QString> checkNotBlank(const QString& text, const QString& field);
 
 // A picture the user chose to be drawn as `field` (an avatar): PNG, JPEG or BMP that decodes,
-// and whole. A file cut short (an interrupted copy or download) would otherwise be drawn with
-// its missing part grey, or not at all.
+// whole and within the picture loader's limits (size, shape, decoding cost). A file cut short
+// (an interrupted copy or download) would otherwise be drawn with its missing part grey, or
+// not at all.
 std::optional<QString> checkPicture(const QByteArray& bytes, const QString& field);
 
-// Whether picture bytes hold their whole picture: a JPEG reaches its end marker, a PNG its end
-// chunk, a BMP its last pixel row. Bytes of another format count as whole (their decoder
-// decides).
+// Whether picture bytes hold their whole picture, as the picture loader judges it: a JPEG
+// reaches its end marker, a PNG its end chunk, a BMP its last pixel row. Bytes of another
+// format count as whole (their decoder decides).
 bool isWholePicture(const QByteArray& bytes);
 
 } // namespace kelvora::editor

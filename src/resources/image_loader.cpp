@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kelvora::resources {
 
@@ -43,6 +44,14 @@ struct Judgement {
     QSize stored;
     QSize target;
     QString refusal;
+    PictureProblem problem = PictureProblem::None;
+
+    Judgement& refuse(PictureProblem why, QString text)
+    {
+        problem = why;
+        refusal = std::move(text);
+        return *this;
+    }
 };
 
 QString sizeRefusal(QSize stored)
@@ -62,47 +71,38 @@ QString sizeRefusal(QSize stored)
 Judgement judge(QImageReader& reader, const QByteArray& bytes)
 {
     Judgement judgement;
-    if (!reader.canRead() || !isAcceptedFormat(reader.format())) {
-        judgement.refusal = QStringLiteral("not a PNG, JPEG or BMP picture");
-        return judgement;
-    }
+    if (!reader.canRead() || !isAcceptedFormat(reader.format()))
+        return judgement.refuse(PictureProblem::NotAPicture,
+                                QStringLiteral("not a PNG, JPEG or BMP picture"));
     const PictureStructure structure = readPictureStructure(bytes, reader.format());
     // Every accepted format reads its size from the header; one whose header gives none,
     // or another size than its structure, is treated as undecodable.
     judgement.stored = reader.size();
-    if (!structure.size.isValid() || structure.size != judgement.stored) {
-        judgement.refusal = QStringLiteral("its header cannot be read");
-        return judgement;
-    }
+    if (!structure.size.isValid() || structure.size != judgement.stored)
+        return judgement.refuse(PictureProblem::NotAPicture, QStringLiteral("its header cannot be read"));
     judgement.target = decodedSize(judgement.stored);
-    if (!judgement.target.isValid()) {
-        judgement.refusal = sizeRefusal(judgement.stored);
-        return judgement;
-    }
-    if (!structure.complete) {
-        judgement.refusal = QStringLiteral("it ends early");
-        return judgement;
-    }
-    if (structure.scans > kMaxJpegScans) {
-        judgement.refusal =
-            QStringLiteral("a JPEG of %1 scans: at most %2").arg(structure.scans).arg(kMaxJpegScans);
-        return judgement;
-    }
-    if (structure.scanBlocks > kMaxJpegScanBlocks) {
-        judgement.refusal = QStringLiteral("its %1 scans would decode %2 blocks: at most %3")
-                                .arg(structure.scans)
-                                .arg(structure.scanBlocks)
-                                .arg(kMaxJpegScanBlocks);
-        return judgement;
-    }
+    if (!judgement.target.isValid())
+        return judgement.refuse(PictureProblem::PastLimits, sizeRefusal(judgement.stored));
+    if (!structure.complete)
+        return judgement.refuse(PictureProblem::EndsEarly, QStringLiteral("it ends early"));
+    if (structure.scans > kMaxJpegScans)
+        return judgement.refuse(
+            PictureProblem::PastLimits,
+            QStringLiteral("a JPEG of %1 scans: at most %2").arg(structure.scans).arg(kMaxJpegScans));
+    if (structure.scanBlocks > kMaxJpegScanBlocks)
+        return judgement.refuse(PictureProblem::PastLimits,
+                                QStringLiteral("its %1 scans would decode %2 blocks: at most %3")
+                                    .arg(structure.scans)
+                                    .arg(structure.scanBlocks)
+                                    .arg(kMaxJpegScanBlocks));
     // Beside what the decoder holds at the full size: the decoded picture, at most twice the
     // target's side when a JPEG is scaled in steps, then the scaled and converted copies.
     const qint64 copies = 4 * qint64(judgement.target.width()) * judgement.target.height() * 4;
-    if (structure.fullSizeBytes + copies > kMaxDecodeBytes) {
-        judgement.refusal = QStringLiteral("decoding it would take %1: at most %2")
-                                .arg(megabytes(structure.fullSizeBytes + copies), megabytes(kMaxDecodeBytes));
-        return judgement;
-    }
+    if (structure.fullSizeBytes + copies > kMaxDecodeBytes)
+        return judgement.refuse(
+            PictureProblem::PastLimits,
+            QStringLiteral("decoding it would take %1: at most %2")
+                .arg(megabytes(structure.fullSizeBytes + copies), megabytes(kMaxDecodeBytes)));
     return judgement;
 }
 
@@ -149,32 +149,34 @@ QSize pictureSize(const QByteArray& bytes)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const Judgement judgement = judge(reader, bytes);
-    return judgement.refusal.isEmpty() ? judgement.target : QSize();
+    return judgement.problem == PictureProblem::None ? judgement.target : QSize();
 }
 
 DecodedPicture decodePicture(const QByteArray& bytes)
 {
+    const DecodedPicture notAPicture{
+        {}, QStringLiteral("not a PNG, JPEG or BMP picture"), PictureProblem::NotAPicture};
     if (bytes.isEmpty())
-        return {{}, QStringLiteral("not a PNG, JPEG or BMP picture")};
+        return notAPicture;
     allowDecodingUpToTheLimit();
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("not a PNG, JPEG or BMP picture")};
+        return notAPicture;
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // Pictures are drawn as stored, whatever their orientation tag says.
     reader.setAutoTransform(false);
     const Judgement judgement = judge(reader, bytes);
-    if (!judgement.refusal.isEmpty())
-        return {{}, judgement.refusal};
+    if (judgement.problem != PictureProblem::None)
+        return {{}, judgement.refusal, judgement.problem};
     // JPEG and PNG are scaled inside the decoder (less memory and work); BMP after decoding.
     if (judgement.target != judgement.stored)
         reader.setScaledSize(judgement.target);
     const QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("it cannot be decoded")};
-    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}};
+        return {{}, QStringLiteral("it cannot be decoded"), PictureProblem::Undecodable};
+    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, PictureProblem::None};
 }
 
 QImage loadImageFromBytes(const QByteArray& bytes)

@@ -51,9 +51,19 @@ QString pictureRefusal(const QByteArray& bytes);
 // that pictureRefusal() refuses.
 QSize pictureSize(const QByteArray& bytes);
 
+// What is wrong with a refused picture.
+enum class PictureProblem {
+    None,
+    NotAPicture, // no PNG, JPEG or BMP, or a header that cannot be read
+    EndsEarly,   // cut short
+    PastLimits,  // too large, too costly to decode, or of too extreme a shape
+    Undecodable, // the decoder failed
+};
+
 struct DecodedPicture {
     QImage image;    // null when refused
     QString refusal; // why, as pictureRefusal() says it, or "it cannot be decoded"
+    PictureProblem problem = PictureProblem::None;
 };
 
 // Decodes PNG, JPEG or BMP bytes into Format_ARGB32_Premultiplied at decodedSize() (a picture

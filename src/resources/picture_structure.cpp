@@ -215,37 +215,41 @@ PictureStructure readPng(const QByteArray& bytes)
     return result;
 }
 
-// BMP: the file and information headers; uncompressed pixels must all be there.
+// BMP: the file and information headers. Rows of pixels must all be there; compressed
+// pixels fill the image size the header states (or, when it states none, the file size).
 PictureStructure readBmp(const QByteArray& bytes)
 {
     PictureStructure result;
     if (bytes.size() < 30)
         return result;
-    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes.constData() + 10);
-    const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData() + 14);
+    const auto le32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto le16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const qint64 pixelsAt = le32(10);
+    const quint32 headerSize = le32(14);
     qint64 width = 0;
     qint64 height = 0;
-    int bitsPerPixel = 0;
+    qint64 bitsPerPixel = 0;
     quint32 compression = 0;
-    if (headerSize == 12) {
-        width = qFromLittleEndian<quint16>(bytes.constData() + 18);
-        height = qFromLittleEndian<quint16>(bytes.constData() + 20);
-        bitsPerPixel = qFromLittleEndian<quint16>(bytes.constData() + 24);
+    if (headerSize == 12) { // the oldest header: 16-bit sizes, never compressed
+        width = le16(18);
+        height = le16(20);
+        bitsPerPixel = le16(24);
     } else if (bytes.size() >= 34) {
-        width = qFromLittleEndian<qint32>(bytes.constData() + 18);
-        height = std::abs(qint64(qFromLittleEndian<qint32>(bytes.constData() + 22))); // negative: top down
-        bitsPerPixel = qFromLittleEndian<quint16>(bytes.constData() + 28);
-        compression = qFromLittleEndian<quint32>(bytes.constData() + 30);
+        width = qint32(le32(18));
+        height = std::abs(qint64(qint32(le32(22)))); // negative: rows top down
+        bitsPerPixel = le16(28);
+        compression = le32(30);
     }
     if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return result;
     result.size = QSize(static_cast<int>(width), static_cast<int>(height));
     result.fullSizeBytes = width * height * 4;
-    // Run-length pixels cannot be counted without decoding them; uncompressed (0) and
-    // bit-field (3) rows are padded to four bytes each.
-    const bool uncompressed = compression == 0 || compression == 3;
-    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    result.complete = !uncompressed || qint64(bytes.size()) >= qint64(pixelsAt) + rowBytes * height;
+    // Uncompressed (0), bit fields (3) and alpha bit fields (6) store rows padded to four bytes.
+    const bool rows = compression == 0 || compression == 3 || compression == 6;
+    const qint64 stated = bytes.size() >= 38 ? qint64(le32(34)) : 0;
+    const qint64 needed = rows ? pixelsAt + (width * bitsPerPixel + 31) / 32 * 4 * height
+                               : pixelsAt + (stated > 0 ? stated : qint64(le32(2)) - pixelsAt);
+    result.complete = qint64(bytes.size()) >= needed;
     return result;
 }
 

@@ -98,5 +98,19 @@ TEST(InputChecks, WhatIsNoPictureIsRefusedNamingTheField)
     }
 }
 
+TEST(InputChecks, APicturePastTheLoadersLimitsIsRefusedSayingWhy)
+{
+    QImage row(2000, 20, QImage::Format_RGB32);
+    row.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    row.save(&buffer, "PNG");
+    const auto message = checkPicture(bytes, QStringLiteral("头像"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->contains(QStringLiteral("头像")));
+    EXPECT_TRUE(message->contains(QStringLiteral("50 倍"))) << message->toStdString();
+}
+
 } // namespace
 } // namespace kelvora::editor
