@@ -14,7 +14,6 @@
 #include "output/export_image.h"
 #include "pages/page_list.h"
 #include "screen/page_state.h"
-#include "support/fifo_reader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +26,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace kelvora::test {
 
@@ -319,7 +320,7 @@ TEST(UserFiles, PipesInTheirPlaceAreRefusedWithoutWaiting)
     const QString leftOn = QDir(folder.path()).filePath(QStringLiteral("autosave/left-on"));
     for (const QString& pipe : {leftOn, QDir(folder.path()).filePath(QStringLiteral("autosave/page-1.json")),
                                 QDir(folder.path()).filePath(QStringLiteral("recent-scenes.txt"))})
-        ASSERT_TRUE(makeFifo(pipe));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     app::AutosaveStore autosaves(folder.path());
     EXPECT_EQ(autosaves.leftOn(), std::nullopt);
     EXPECT_FALSE(autosaves.read(1, pages::pageCatalogue()).scene);

@@ -204,9 +204,13 @@ TEST(ArchiveWriter, WriteFileReportsAnUnwritablePath)
     QTemporaryDir dir;
     ArchiveWriter writer;
     writer.add(QStringLiteral("a"), "A");
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
     QString error;
-    EXPECT_FALSE(writer.writeFile(dir.filePath(QStringLiteral("missing/page.rdb")), &error));
-    EXPECT_FALSE(error.isEmpty());
+    // Under a file no folder can be made.
+    EXPECT_FALSE(writer.writeFile(dir.filePath(QStringLiteral("plain/page.rdb")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("plain/page.rdb"))) << error.toStdString();
 }
 
 // Whether the reader gives back `text` exactly when it is stored raw, followed by a second
