@@ -12,6 +12,9 @@ namespace {
 
 // A JPEG coefficient is two bytes; a block holds 64 of them.
 constexpr qint64 kCoefficientBlockBytes = 64 * 2;
+// Sides past this are only reported (every picture loader refuses far smaller ones): the
+// costs of a picture this large would overflow their arithmetic.
+constexpr qint64 kLargestCountedSide = qint64(1) << 20;
 
 quint8 byteAt(const QByteArray& bytes, qsizetype at)
 {
@@ -200,6 +203,8 @@ PictureStructure readPng(const QByteArray& bytes)
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return result;
     result.size = QSize(static_cast<int>(width), static_cast<int>(height));
+    if (width > kLargestCountedSide || height > kLargestCountedSide)
+        return result;
     // Rows in order are scaled down one by one as they are read; interlaced rows come in
     // seven passes, so the whole picture is decoded first (sixteen-bit samples at 8 bytes a
     // pixel, anything else at 4).
@@ -243,6 +248,8 @@ PictureStructure readBmp(const QByteArray& bytes)
     if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return result;
     result.size = QSize(static_cast<int>(width), static_cast<int>(height));
+    if (width > kLargestCountedSide || height > kLargestCountedSide)
+        return result;
     result.fullSizeBytes = width * height * 4;
     // Uncompressed (0), bit fields (3) and alpha bit fields (6) store rows padded to four bytes.
     const bool rows = compression == 0 || compression == 3 || compression == 6;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -68,6 +69,15 @@ QImage plain(int width, int height)
     return image;
 }
 
+// A small BMP whose header claims another size.
+QByteArray bmpClaiming(qint32 width, qint32 height)
+{
+    QByteArray bmp = encodePicture(plain(4, 4), "BMP");
+    qToLittleEndian(width, bmp.data() + 18);
+    qToLittleEndian(height, bmp.data() + 22);
+    return bmp;
+}
+
 // Large pictures are scaled down within the pixel budget as they are decoded, keeping their
 // shape; only what cannot be decoded at all is refused, from its header alone.
 TEST(ImageLoader, ScalesLargePicturesDownAndRefusesOnlyTheUndecodable)
@@ -93,6 +103,9 @@ TEST(ImageLoader, ScalesLargePicturesDownAndRefusesOnlyTheUndecodable)
         {"claims 8000 x 6000", pngHeaderClaiming(8000, 6000), {2364, 1773}},
         {"claims more than the decode memory", pngHeaderClaiming(8193, 8193), {}},
         {"claims 20000 x 20000", pngHeaderClaiming(20000, 20000), {}},
+        // Found by fuzzing: sides this large overflowed the arithmetic of the decoding cost.
+        {"claims 2147483647 x 2147483647", pngHeaderClaiming(0x7FFFFFFF, 0x7FFFFFFF, true), {}},
+        {"bmp claims 2147483647 x 2147483647", bmpClaiming(0x7FFFFFFF, 0x7FFFFFFF), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
