@@ -19,17 +19,17 @@ namespace kelvora::core {
 
 namespace {
 
-bool fail(QString* error, const QString& message)
+bool refuseWrite(QString* error, const QString& message)
 {
     if (error)
         *error = message;
     return false;
 }
 
-bool failWithErrno(QString* error, const QString& path, int code)
+bool refuseWriteWithErrno(QString* error, const QString& path, int code)
 {
-    return fail(error,
-                QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code))));
+    return refuseWrite(
+        error, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code))));
 }
 
 // Creates an unused file beside `target` for the new bytes: hidden, named after the target,
@@ -56,7 +56,7 @@ bool writeBeside(const QString& target, const QByteArray& bytes, mode_t keepMode
 {
     FileDescriptor fd = createBeside(target, tempPath);
     if (!fd.valid())
-        return failWithErrno(error, target, errno);
+        return refuseWriteWithErrno(error, target, errno);
     const bool written = (keepMode == 0 || ::fchmod(fd.get(), keepMode) == 0) && writeAll(fd.get(), bytes) &&
                          ::fsync(fd.get()) == 0;
     int code = written ? 0 : errno;
@@ -64,7 +64,7 @@ bool writeBeside(const QString& target, const QByteArray& bytes, mode_t keepMode
         code = errno;
     if (code != 0) {
         ::unlink(QFile::encodeName(tempPath).constData());
-        return failWithErrno(error, target, code);
+        return refuseWriteWithErrno(error, target, code);
     }
     return true;
 }
@@ -89,7 +89,7 @@ bool replaceAtomically(const QString& path, const QByteArray& bytes, const struc
     if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0) {
         const int code = errno;
         ::unlink(QFile::encodeName(tempPath).constData());
-        return failWithErrno(error, path, code);
+        return refuseWriteWithErrno(error, path, code);
     }
     syncFolderOf(path);
     return true;
@@ -107,15 +107,16 @@ bool stream(const QString& path, const QByteArray& bytes, bool followLink, QStri
     FileDescriptor fd(::open(QFile::encodeName(path).constData(),
                              O_WRONLY | O_CLOEXEC | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW)));
     if (!fd.valid())
-        return failWithErrno(error, path, errno);
+        return refuseWriteWithErrno(error, path, errno);
     struct stat status {};
     // Opened without creating or truncating: what is open now must still be a stream.
     if (::fstat(fd.get(), &status) != 0 || !isStream(status.st_mode))
-        return fail(error, QStringLiteral("cannot write %1: it changed while it was opened").arg(path));
+        return refuseWrite(error,
+                           QStringLiteral("cannot write %1: it changed while it was opened").arg(path));
     if (!writeAll(fd.get(), bytes))
-        return failWithErrno(error, path, errno);
+        return refuseWriteWithErrno(error, path, errno);
     if (!fd.close())
-        return failWithErrno(error, path, errno);
+        return refuseWriteWithErrno(error, path, errno);
     return true;
 }
 
@@ -124,8 +125,8 @@ bool writeStandardOutput(const QByteArray& bytes, QString* error)
     // What a text stream on stdout holds must go first.
     std::fflush(stdout);
     if (!writeAll(STDOUT_FILENO, bytes))
-        return fail(error, QStringLiteral("cannot write to standard output: %1")
-                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return refuseWrite(error, QStringLiteral("cannot write to standard output: %1")
+                                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return true;
 }
 
@@ -141,16 +142,16 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(error, QStringLiteral("%1: cannot make the folder %2").arg(path, folder));
+        return refuseWrite(error, QStringLiteral("%1: cannot make the folder %2").arg(path, folder));
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT ? replaceAtomically(path, bytes, nullptr, error)
-                               : failWithErrno(error, path, errno);
+                               : refuseWriteWithErrno(error, path, errno);
     if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
         return replaceAtomically(path, bytes, &status, error);
-    return fail(error, QStringLiteral("cannot write %1: it is %2")
-                           .arg(path, S_ISDIR(status.st_mode) ? QStringLiteral("a folder")
-                                                              : QStringLiteral("not a regular file")));
+    return refuseWrite(error, QStringLiteral("cannot write %1: it is %2")
+                                  .arg(path, S_ISDIR(status.st_mode) ? QStringLiteral("a folder")
+                                                                     : QStringLiteral("not a regular file")));
 }
 
 bool writeOutputFile(const QString& path, const QByteArray& bytes, OutputTarget target, QString* error)
@@ -161,7 +162,7 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, OutputTarget 
     struct stat status {};
     if (::lstat(native.constData(), &status) != 0)
         return errno == ENOENT ? replaceAtomically(path, bytes, nullptr, error)
-                               : failWithErrno(error, path, errno);
+                               : refuseWriteWithErrno(error, path, errno);
     if (S_ISREG(status.st_mode))
         return replaceAtomically(path, bytes, &status, error);
     if (S_ISLNK(status.st_mode)) {
@@ -173,7 +174,7 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, OutputTarget 
     }
     if (isStream(status.st_mode))
         return stream(path, bytes, false, error);
-    return fail(error, QStringLiteral("cannot write %1: it is %2").arg(path, kindOf(status.st_mode)));
+    return refuseWrite(error, QStringLiteral("cannot write %1: it is %2").arg(path, kindOf(status.st_mode)));
 }
 
 NewFileOutcome writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
@@ -196,7 +197,7 @@ NewFileOutcome writeNewFile(const QString& path, const QByteArray& bytes, QStrin
     if (code == EEXIST)
         return NewFileOutcome::Exists;
     if (code != EINVAL && code != ENOSYS) {
-        failWithErrno(error, path, code);
+        refuseWriteWithErrno(error, path, code);
         return NewFileOutcome::Failed;
     }
     // A file system without that rename: the file is created exclusively and written in place.
@@ -204,12 +205,12 @@ NewFileOutcome writeNewFile(const QString& path, const QByteArray& bytes, QStrin
     if (!fd.valid()) {
         if (errno == EEXIST)
             return NewFileOutcome::Exists;
-        failWithErrno(error, path, errno);
+        refuseWriteWithErrno(error, path, errno);
         return NewFileOutcome::Failed;
     }
     const bool ok = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     if (!fd.close() || !ok) {
-        failWithErrno(error, path, errno ? errno : EIO);
+        refuseWriteWithErrno(error, path, errno ? errno : EIO);
         ::unlink(native.constData());
         return NewFileOutcome::Failed;
     }

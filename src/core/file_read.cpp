@@ -16,33 +16,34 @@ namespace kelvora::core {
 
 namespace {
 
-bool fail(ReadFailure* failure, ReadFailure::Kind kind, QString message)
+bool refuseRead(ReadFailure* failure, ReadFailure::Kind kind, QString message)
 {
     if (failure)
         *failure = {kind, std::move(message)};
     return false;
 }
 
-bool failWithErrno(ReadFailure* failure, const QString& path, int error)
+bool refuseReadWithErrno(ReadFailure* failure, const QString& path, int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        return fail(failure, ReadFailure::Kind::Missing, QStringLiteral("%1 does not exist").arg(path));
+        return refuseRead(failure, ReadFailure::Kind::Missing, QStringLiteral("%1 does not exist").arg(path));
     if (error == ELOOP) // a link where none may be
-        return fail(failure, ReadFailure::Kind::NotRegular,
-                    QStringLiteral("%1 is not a regular file").arg(path));
-    return fail(failure, ReadFailure::Kind::Unreadable,
-                QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        return refuseRead(failure, ReadFailure::Kind::NotRegular,
+                          QStringLiteral("%1 is not a regular file").arg(path));
+    return refuseRead(
+        failure, ReadFailure::Kind::Unreadable,
+        QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // False, with the reason, unless `status` is that of a regular file of at most `maxBytes`.
 bool acceptable(const struct stat& status, const QString& path, qint64 maxBytes, ReadFailure* failure)
 {
     if (!S_ISREG(status.st_mode))
-        return fail(failure, ReadFailure::Kind::NotRegular,
-                    QStringLiteral("%1 is not a regular file").arg(path));
+        return refuseRead(failure, ReadFailure::Kind::NotRegular,
+                          QStringLiteral("%1 is not a regular file").arg(path));
     if (status.st_size > maxBytes)
-        return fail(failure, ReadFailure::Kind::TooLarge,
-                    QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        return refuseRead(failure, ReadFailure::Kind::TooLarge,
+                          QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
     return true;
 }
 
@@ -51,7 +52,7 @@ bool acceptable(const struct stat& status, const QString& path, qint64 maxBytes,
 int openRegularFile(const QString& path, qint64 maxBytes, ReadFailure* failure, Links links)
 {
     if (path.isEmpty()) {
-        fail(failure, ReadFailure::Kind::Missing, QStringLiteral("no file given"));
+        refuseRead(failure, ReadFailure::Kind::Missing, QStringLiteral("no file given"));
         return -1;
     }
     const QByteArray native = QFile::encodeName(path);
@@ -59,7 +60,7 @@ int openRegularFile(const QString& path, qint64 maxBytes, ReadFailure* failure, 
     struct stat status {};
     const bool follow = links == Links::Follow;
     if ((follow ? ::stat(native.constData(), &status) : ::lstat(native.constData(), &status)) != 0) {
-        failWithErrno(failure, path, errno);
+        refuseReadWithErrno(failure, path, errno);
         return -1;
     }
     if (!acceptable(status, path, maxBytes, failure))
@@ -71,11 +72,11 @@ int openRegularFile(const QString& path, qint64 maxBytes, ReadFailure* failure, 
                     O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (follow ? 0 : O_NOFOLLOW));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        failWithErrno(failure, path, errno);
+        refuseReadWithErrno(failure, path, errno);
         return -1;
     }
     if (::fstat(fd, &status) != 0) {
-        failWithErrno(failure, path, errno);
+        refuseReadWithErrno(failure, path, errno);
         ::close(fd);
         return -1;
     }
@@ -109,7 +110,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            failWithErrno(failure, path, errno);
+            refuseReadWithErrno(failure, path, errno);
             return std::nullopt;
         }
         if (got == 0)
@@ -117,8 +118,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
         filled += got;
     }
     if (filled > maxBytes) {
-        fail(failure, ReadFailure::Kind::TooLarge,
-             QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        refuseRead(failure, ReadFailure::Kind::TooLarge,
+                   QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
         return std::nullopt;
     }
     bytes.truncate(static_cast<qsizetype>(filled));

@@ -15,12 +15,12 @@ namespace kelvora::core {
 
 namespace {
 
-QString reason(int code)
+QString errnoText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-bool fail(QString* error, const QString& message)
+bool refuseInFolder(QString* error, const QString& message)
 {
     if (error)
         *error = message;
@@ -33,8 +33,9 @@ std::optional<Folder> Folder::open(const QString& path, QString* error)
 {
     FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
-        fail(error, errno == ENOTDIR ? QStringLiteral("%1 is not a folder").arg(path)
-                                     : QStringLiteral("cannot open %1: %2").arg(path, reason(errno)));
+        refuseInFolder(error, errno == ENOTDIR
+                                  ? QStringLiteral("%1 is not a folder").arg(path)
+                                  : QStringLiteral("cannot open %1: %2").arg(path, errnoText(errno)));
         return std::nullopt;
     }
     return Folder(std::move(fd), path);
@@ -76,7 +77,8 @@ QStringList Folder::names() const
 std::optional<Folder> Folder::newPrivateSubfolder(const QString& name, QString* error) const
 {
     if (::mkdirat(fd(), QFile::encodeName(name).constData(), 0700) != 0) {
-        fail(error, QStringLiteral("cannot make the folder %1: %2").arg(pathOf(name), reason(errno)));
+        refuseInFolder(error,
+                       QStringLiteral("cannot make the folder %1: %2").arg(pathOf(name), errnoText(errno)));
         return std::nullopt;
     }
     return subfolder(name, false, error);
@@ -86,17 +88,19 @@ std::optional<Folder> Folder::subfolder(const QString& name, bool create, QStrin
 {
     const QByteArray native = QFile::encodeName(name);
     if (create && ::mkdirat(fd(), native.constData(), 0777) != 0 && errno != EEXIST) {
-        fail(error, QStringLiteral("cannot make the folder %1: %2").arg(pathOf(name), reason(errno)));
+        refuseInFolder(error,
+                       QStringLiteral("cannot make the folder %1: %2").arg(pathOf(name), errnoText(errno)));
         return std::nullopt;
     }
     FileDescriptor sub(::openat(fd(), native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!sub.valid()) {
         const int code = errno;
-        fail(error, code == ELOOP || code == ENOTDIR
-                        ? QStringLiteral("%1 is %2")
-                              .arg(pathOf(name), kind(name) == Kind::Link ? QStringLiteral("a symbolic link")
-                                                                          : QStringLiteral("not a folder"))
-                        : QStringLiteral("cannot open %1: %2").arg(pathOf(name), reason(code)));
+        refuseInFolder(error, code == ELOOP || code == ENOTDIR
+                                  ? QStringLiteral("%1 is %2")
+                                        .arg(pathOf(name), kind(name) == Kind::Link
+                                                               ? QStringLiteral("a symbolic link")
+                                                               : QStringLiteral("not a folder"))
+                                  : QStringLiteral("cannot open %1: %2").arg(pathOf(name), errnoText(code)));
         return std::nullopt;
     }
     return Folder(std::move(sub), pathOf(name));
@@ -107,9 +111,11 @@ bool Folder::writeNewFile(const QString& name, const QByteArray& bytes, QString*
     FileDescriptor file(::openat(fd(), QFile::encodeName(name).constData(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file.valid())
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(pathOf(name), reason(errno)));
+        return refuseInFolder(error,
+                              QStringLiteral("cannot write %1: %2").arg(pathOf(name), errnoText(errno)));
     if (!writeAll(file.get(), bytes) || !file.close())
-        return fail(error, QStringLiteral("cannot write %1: %2").arg(pathOf(name), reason(errno)));
+        return refuseInFolder(error,
+                              QStringLiteral("cannot write %1: %2").arg(pathOf(name), errnoText(errno)));
     return true;
 }
 
