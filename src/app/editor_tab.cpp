@@ -25,10 +25,12 @@ QLineEdit* EditorTab::emojiField(int target) const
                                                              : nullptr;
 }
 
-void EditorTab::bindControls(const QStringList& controls)
+void EditorTab::declareAndBind(const TabControls& controls)
 {
+    if (controls.declare)
+        controls.declare(session_.workspace.form);
     binder_.bind(this);
-    binder_.require(controls);
+    binder_.require(controls.names);
     // Every page's row of item kinds fits the tab's width.
     compactTabBars(this);
 }

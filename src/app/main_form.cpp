@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTabBar>
 
 namespace kelvora::app {
@@ -76,26 +77,33 @@ void MainForm::buildTabs()
     tabs->tabBar()->hide();
     // Each tab is an empty scroll area until its page is first chosen: building every editor
     // at start would cost start-up time for pages the user may never open.
-    for (const EditorTabEntry& entry : editorTabEntries()) {
+    const screen::PageCatalogue& catalogue = session_.workspace.catalogue();
+    for (const std::vector<int>& pages : catalogue.editorTabs()) {
         auto* scroller = new QScrollArea;
         scroller->setObjectName(QStringLiteral("_tabScroller%1").arg(tabs->count()));
         scroller->setWidgetResizable(true);
         scroller->setFrameShape(QFrame::NoFrame);
         scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        tabs->addTab(scroller, QString::fromUtf16(entry.title));
+        // Titled with the page types the home page offers it for ("3/4").
+        QStringList title;
+        for (const int page : pages) {
+            if (catalogue.find(page)->choosable)
+                title << QString::number(page);
+        }
+        tabs->addTab(scroller, title.join(u'/'));
     }
-    tabs_.assign(editorTabEntries().size(), nullptr);
+    tabs_.assign(catalogue.editorTabs().size(), nullptr);
     // A tab shown before its page was prepared (a scene opened, a test) is built then.
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { tab(index); });
 }
 
 EditorTab* MainForm::tab(int index)
 {
-    const auto entries = editorTabEntries();
-    if (index < 0 || index >= static_cast<int>(entries.size()))
+    if (index < 0 || index >= static_cast<int>(tabs_.size()))
         return nullptr;
-    if (!tabs_[index] && entries[index].make) {
-        EditorTab* built = entries[index].make(session_, binder_);
+    const EditorTabMaker make = editorTabMaker(session_.workspace.catalogue().editorTabs()[index].front());
+    if (!tabs_[index] && make) {
+        EditorTab* built = make(session_, binder_);
         static_cast<QScrollArea*>(ui_->选择夹3->widget(index))->setWidget(built);
         tabs_[index] = built;
         connectTab(built);
@@ -103,12 +111,15 @@ EditorTab* MainForm::tab(int index)
     return tabs_[index];
 }
 
+EditorTab* MainForm::pageTab(int pageType)
+{
+    return tab(session_.workspace.catalogue().editorTab(pageType));
+}
+
 EditorTab* MainForm::currentTab() const
 {
-    const screen::PageModule* module = session_.workspace.module();
-    if (!module || module->editorTab < 0 || module->editorTab >= static_cast<int>(tabs_.size()))
-        return nullptr;
-    return tabs_[module->editorTab];
+    const int index = session_.workspace.catalogue().editorTab(session_.workspace.pageType);
+    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] : nullptr;
 }
 
 void MainForm::prepareEditor(int pageType)
@@ -121,7 +132,7 @@ void MainForm::prepareEditor(int pageType)
             built->closeWindows();
     }
     windows_->closeEmojiPicker();
-    tab(module->editorTab);
+    pageTab(pageType);
 }
 
 void MainForm::connectTab(EditorTab* tab)

@@ -49,6 +49,8 @@ public:
 
     // The editor tab at `index` of "选择夹3", built now if it has a maker; null without one.
     EditorTab* tab(int index);
+    // The editor tab of page `pageType` (built now), or null: the page has nothing to edit.
+    EditorTab* pageTab(int pageType);
     // The tab of the current page, or null.
     EditorTab* currentTab() const;
 

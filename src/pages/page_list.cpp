@@ -21,14 +21,19 @@ namespace kelvora::pages {
 
 screen::PageCatalogue pageCatalogue()
 {
+    // In the order of the editor's tabs ("选择夹3", whose index scene files keep): a page that
+    // shows another page's editor (editorOf) shares that page's tab wherever it stands here.
     return screen::PageCatalogue({
-        &kWeChatChatPage,      &kQqChatPage,          &kQqPacketViewPage,     &kAlipayChatPage,
-        &kLikesPage,           &kTransferDetailsPage, &kTransferDetailsPage4, &kBillDetailsPage,
-        &kBankTransferPage,    &kBankTransferPage10,  &kBankTransferPage11,   &kBillListPage,
-        &kTransferReceiptPage, &kPaymentSuccessPage,  &kCardWallPage,         &kEditorOnlyPage5,
-        &kEditorOnlyPage6,     &kEditorOnlyPage8,     &kEditorOnlyPage12,     &kEditorOnlyPage13,
-        &kEditorOnlyPage14,    &kWalletPage,          &kCardWalletPage,       &kCurvedDetailPage,
-        &kRankingRecordsPage,  &kBadgeRecordsPage,    &kReactionsDetailPage,  &kCallScreenPage,
+        &kWeChatChatPage,     &kTransferDetailsPage, &kTransferDetailsPage4,
+        &kEditorOnlyPage5,    &kEditorOnlyPage6,     &kTransferReceiptPage,
+        &kBankTransferPage,   &kEditorOnlyPage8,     &kCardWallPage,
+        &kBankTransferPage10, &kBankTransferPage11,  &kEditorOnlyPage12,
+        &kEditorOnlyPage13,   &kEditorOnlyPage14,    &kBillListPage,
+        &kQqChatPage,         &kQqPacketViewPage,    &kAlipayChatPage,
+        &kBillDetailsPage,    &kBadgeRecordsPage,    &kReactionsDetailPage,
+        &kCallScreenPage,     &kWalletPage,          &kCurvedDetailPage,
+        &kRankingRecordsPage, &kCardWalletPage,      &kLikesPage,
+        &kPaymentSuccessPage,
     });
 }
 

@@ -9,6 +9,22 @@ namespace kelvora::screen {
 PageCatalogue::PageCatalogue(std::vector<const PageModule*> modules) : modules_(std::move(modules))
 {
     std::erase(modules_, nullptr);
+    for (const PageModule* module : modules_) {
+        if (module->editorOf == 0)
+            editorTabs_.push_back({module->pageType});
+    }
+    for (const PageModule* module : modules_) {
+        if (module->editorOf == 0)
+            continue;
+        const auto owner = std::find_if(editorTabs_.begin(), editorTabs_.end(), [module](const auto& tab) {
+            return tab.front() == module->editorOf;
+        });
+        // A page naming an editor no page owns keeps a tab of its own rather than none.
+        if (owner != editorTabs_.end())
+            owner->push_back(module->pageType);
+        else
+            editorTabs_.push_back({module->pageType});
+    }
     std::sort(modules_.begin(), modules_.end(),
               [](const PageModule* a, const PageModule* b) { return a->pageType < b->pageType; });
 }
@@ -28,6 +44,15 @@ std::vector<const PageDataKind*> PageCatalogue::dataKinds() const
             kinds.push_back(module->data);
     }
     return kinds;
+}
+
+int PageCatalogue::editorTab(int pageType) const
+{
+    for (std::size_t tab = 0; tab < editorTabs_.size(); ++tab) {
+        if (std::ranges::find(editorTabs_[tab], pageType) != editorTabs_[tab].end())
+            return static_cast<int>(tab);
+    }
+    return -1;
 }
 
 QString PageCatalogue::pageTypesText() const

@@ -1,4 +1,5 @@
-// PageCatalogue: the page modules the program offers, found by page type.
+// PageCatalogue: the page modules the program offers, found by page type, and the tabs of
+// the editor ("选择夹3") that show their editors.
 #pragma once
 
 #include "screen/page_module.h"
@@ -11,6 +12,8 @@ namespace kelvora::screen {
 class PageCatalogue {
 public:
     PageCatalogue() = default;
+    // The editor's tabs follow the order of `modules`: each page has a tab of its own, placed
+    // where the page stands, unless it shows another page's editor (editorOf).
     explicit PageCatalogue(std::vector<const PageModule*> modules);
 
     // The module of `pageType`, or null when the catalogue has none.
@@ -24,8 +27,16 @@ public:
     // The page types for messages: "an integer 1..28", or "one of 1, 2, 5" with gaps.
     QString pageTypesText() const;
 
+    // The tabs of "选择夹3" in order, each as the page types that show it, the page whose
+    // editor it is first.
+    const std::vector<std::vector<int>>& editorTabs() const { return editorTabs_; }
+    // The tab of "选择夹3" that shows the editor of `pageType`, or -1 when the catalogue has no
+    // such page.
+    int editorTab(int pageType) const;
+
 private:
     std::vector<const PageModule*> modules_;
+    std::vector<std::vector<int>> editorTabs_;
 };
 
 } // namespace kelvora::screen

@@ -93,7 +93,7 @@ struct PageModule {
     bool choosable = true; // false: reached only from another page's editor, never the home page
 
     // Editor
-    int editorTab = 0;                // tab of "选择夹3"
+    int editorOf = 0;                 // the page type whose editor this page shows; 0: its own
     const QString* subTabs = nullptr; // a tab control inside the editor that shows the page
     int subTab = -1;                  // its tab for this page, -1 none
 

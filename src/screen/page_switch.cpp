@@ -60,7 +60,7 @@ void selectEditorTab(Workspace& workspace)
     const PageModule* module = workspace.module();
     if (!module)
         return;
-    workspace.form.setSelectedIndex(kEditorTabs, module->editorTab);
+    workspace.form.setSelectedIndex(kEditorTabs, workspace.catalogue().editorTab(module->pageType));
     if (module->subTabs && module->subTab >= 0)
         workspace.form.setSelectedIndex(*module->subTabs, module->subTab);
 }

@@ -10,6 +10,8 @@
 #include "resources/decoded_pictures.h"
 #include "resources/file_pictures.h"
 
+#include <optional>
+
 namespace kelvora::screen {
 
 struct RenderCaches {
@@ -18,6 +20,26 @@ struct RenderCaches {
     resources::DecodedPictures userPictures; // avatars and chat pictures by their file bytes
     resources::FilePictures files;           // picture files by path (backgrounds)
     draw::WallpaperCache backdrops;          // the pieces of the last backdrop made
+};
+
+// The caches one compose draws with: the context's (PageContext::caches), or, for a context
+// made without a workspace, which brings none, caches of its own that live as long as this.
+class ComposeCaches {
+public:
+    explicit ComposeCaches(RenderCaches* shared)
+    {
+        if (!shared)
+            own_.emplace();
+        caches_ = shared ? shared : &*own_;
+    }
+    ComposeCaches(const ComposeCaches&) = delete;
+    ComposeCaches& operator=(const ComposeCaches&) = delete;
+
+    RenderCaches& get() const { return *caches_; }
+
+private:
+    std::optional<RenderCaches> own_;
+    RenderCaches* caches_ = nullptr;
 };
 
 } // namespace kelvora::screen

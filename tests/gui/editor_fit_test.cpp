@@ -99,7 +99,7 @@ TEST_F(EditorFitTest, NoControlOfThePaymentDetailTabsIsClippedAtTheShellsSize)
     for (const int pageType : {3, 4, 18, 7, 10, 11}) {
         choosePage(pageType);
         QCoreApplication::processEvents();
-        const QWidget* page = shell->mainForm().tab(workspace->module()->editorTab);
+        const QWidget* page = shell->mainForm().pageTab(workspace->pageType);
         for (const QWidget* control : page->findChildren<QWidget*>()) {
             if (app::isBindableName(control->objectName()) && control->isVisibleTo(page))
                 faults << placementFaults(control, page->parentWidget());
@@ -114,7 +114,7 @@ TEST_F(EditorFitTest, NoControlOfTheRedPacketTabsIsClippedAtTheShellsSize)
     for (const int page : {24, 25}) {
         choosePage(page);
         QCoreApplication::processEvents();
-        QWidget* pageTab = shell->mainForm().tab(workspace->module()->editorTab);
+        QWidget* pageTab = shell->mainForm().pageTab(workspace->pageType);
         ASSERT_NE(pageTab, nullptr) << page;
         QStringList faults;
         int shown = 0;
@@ -188,7 +188,7 @@ TEST_F(PaymentEditorFitTest, NoControlOfTheBillListOrTransferReceiptTabIsClipped
     for (const int page : {15, 2}) {
         choosePage(page);
         QCoreApplication::processEvents();
-        const app::EditorTab* tab = shell->mainForm().tab(workspace->module()->editorTab);
+        const app::EditorTab* tab = shell->mainForm().pageTab(workspace->pageType);
         ASSERT_NE(tab, nullptr) << "page " << page;
         for (const QWidget* control : tab->findChildren<QWidget*>()) {
             if (app::isBindableName(control->objectName()) && control->isVisibleTo(tab))

@@ -1,6 +1,6 @@
-// Every editor tab of the list binds cleanly: no two widgets of one name, every control and
-// button the code names has its widget, and building and opening them logs no Qt warning.
-// The binder's own refusals are checked on a small window.
+// Every page's editor tab is there and binds cleanly: no two widgets of one name, every
+// control and button the code names has its widget, and building and opening them logs no Qt
+// warning. The binder's own refusals are checked on a small window.
 #include "gui_fixture.h"
 
 #include "app/form_binder.h"
@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <set>
 
 namespace kelvora::test {
 
@@ -47,12 +48,21 @@ TEST_F(ShellTest, EveryEditorTabBindsWithoutProblemsOrWarnings)
     QtWarnings::seen().clear();
     const QtWarnings warnings;
     app::MainForm& main = shell->mainForm();
-    int built = 0;
-    for (int index = 0; index < static_cast<int>(app::editorTabEntries().size()); ++index) {
-        if (main.tab(index))
-            ++built;
+    const screen::PageCatalogue& catalogue = workspace->catalogue();
+    // The payment success screen is the one page with nothing to edit.
+    const std::set<int> withoutEditor{28};
+    for (const screen::PageModule* module : catalogue.modules()) {
+        const app::EditorTab* tab = main.pageTab(module->pageType);
+        EXPECT_EQ(tab != nullptr, !withoutEditor.contains(module->pageType)) << "page " << module->pageType;
+        if (module->editorOf != 0) {
+            EXPECT_EQ(tab, main.pageTab(module->editorOf)) << "page " << module->pageType;
+        }
     }
-    EXPECT_GE(built, 1);
+    // Each entry of the tab list makes the editor of a page that has a tab of its own.
+    for (const app::EditorTabEntry& entry : app::editorTabEntries()) {
+        const screen::PageModule* owner = catalogue.find(entry.pageType);
+        EXPECT_TRUE(owner && owner->editorOf == 0 && entry.make) << "entry " << entry.pageType;
+    }
     EXPECT_EQ(main.binder().problems().join(u'\n').toStdString(), "");
 
     // The tabs' own windows bind on their own forms.

@@ -1,7 +1,8 @@
-// The editor tabs of "选择夹3", one entry per tab in tab order. A page's descriptor names its
-// tab by index (its editorTab); MainForm builds the tab from its entry the first time the
-// page is chosen. Adding a page's editor: its tab class (deriving from EditorTab, with its
-// .ui) in tabs/<page>/, and its maker in its entry in editor_tab_list.cpp.
+// The editor tabs by page: each entry names the page whose editor it makes and how the tab is
+// made. A page that shows another page's editor says so in its module (editorOf), and the
+// page catalogue places the tabs in "选择夹3"; MainForm builds a tab from its entry the first
+// time its page is chosen. Adding a page's editor: its tab class (deriving from EditorTab, with
+// its .ui) in tabs/<page>/, and its entry in editor_tab_list.cpp.
 #pragma once
 
 #include "app/editor_tab.h"
@@ -13,10 +14,14 @@ namespace kelvora::app {
 using EditorTabMaker = EditorTab* (*)(const Session& session, FormBinder& binder);
 
 struct EditorTabEntry {
-    const char16_t* title = nullptr; // the page types the tab serves
-    EditorTabMaker make = nullptr;   // null while the page has no editor yet
+    int pageType = 0; // the page whose editor the tab is
+    EditorTabMaker make = nullptr;
 };
 
+// Every entry, by page type.
 std::span<const EditorTabEntry> editorTabEntries();
+// How the editor tab that page `pageType` owns is made; null when the page has nothing to
+// edit or owns no tab.
+EditorTabMaker editorTabMaker(int pageType);
 
 } // namespace kelvora::app

@@ -1,9 +1,11 @@
-// The two-sided chat editors' shared operations.
+// The two-sided chats' shared operations.
 #include "pages/chat/two_sided_chat.h"
 
 #include "editor/sample_data.h"
 #include "pages/avatar_import.h"
+#include "pages/chat/chat_background.h"
 #include "pages/chat/chat_list_view.h"
+#include "screen/compose.h"
 
 #include <algorithm>
 
@@ -13,7 +15,37 @@ namespace {
 
 const QString kDeleteQuestion = QStringLiteral("询问是否确认删除该项目?!");
 
+void recomposeTwoSided(screen::Workspace& workspace)
+{
+    screen::compose(workspace, screen::ComposeMode::All);
+}
+
+const QString& avatarBox(const TwoSidedChatTraits& chat, bool own)
+{
+    return own ? chat.controls.ownAvatar : chat.controls.otherAvatar;
+}
+
+void randomAvatarInto(screen::Workspace& workspace, const QString& icon)
+{
+    workspace.form.setPicture(icon, editor::randomAvatar(workspace.archive(), workspace.random));
+}
+
 } // namespace
+
+TwoSidedLists& twoSidedLists(screen::Workspace& workspace, const screen::PageDataKind& data)
+{
+    return workspace.data.get<TwoSidedLists>(data);
+}
+
+const TwoSidedLists& twoSidedLists(const screen::Workspace& workspace, const screen::PageDataKind& data)
+{
+    return workspace.data.read<TwoSidedLists>(data);
+}
+
+const TwoSidedLists& twoSidedLists(const screen::PageContext& context, const screen::PageDataKind& data)
+{
+    return context.data.read<TwoSidedLists>(data);
+}
 
 QString twoSidedListRow(int pageType, const ChatItem& item)
 {
@@ -21,61 +53,104 @@ QString twoSidedListRow(int pageType, const ChatItem& item)
         {chatKindName(pageType, item.kind), QString::number(item.sender), item.text, item.extra});
 }
 
-void rebuildTwoSidedList(core::Form& form, const TwoSidedChat& chat)
+void refreshTwoSidedList(screen::Workspace& workspace, const TwoSidedChatTraits& chat)
 {
+    const std::vector<ChatItem>& items = twoSidedLists(workspace, chat.data).items;
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(chat.items.size()));
-    for (const ChatItem& item : chat.items)
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const ChatItem& item : items)
         rows.append(twoSidedListRow(chat.pageType, item));
-    form.setItems(chat.listControl, rows);
-    form.setSelectedIndex(chat.listControl, -1);
+    workspace.form.setItems(chat.controls.itemList, rows);
+    workspace.form.setSelectedIndex(chat.controls.itemList, -1);
 }
 
-int addTwoSidedItem(core::Form& form, const TwoSidedChat& chat, ChatItem item, bool afterSelection)
+int addTwoSidedItem(screen::Workspace& workspace, const TwoSidedChatTraits& chat, ChatItem item,
+                    bool afterSelection)
 {
-    const int count = static_cast<int>(chat.items.size());
-    const int row = afterSelection ? std::clamp(form.selectedIndex(chat.listControl) + 1, 0, count) : count;
-    QStringList rows = form.items(chat.listControl);
+    core::Form& form = workspace.form;
+    const QString& list = chat.controls.itemList;
+    std::vector<ChatItem>& items = twoSidedLists(workspace, chat.data).items;
+    const int count = static_cast<int>(items.size());
+    const int row = afterSelection ? std::clamp(form.selectedIndex(list) + 1, 0, count) : count;
+    QStringList rows = form.items(list);
     rows.insert(std::min<qsizetype>(row, rows.size()), twoSidedListRow(chat.pageType, item));
-    chat.items.insert(chat.items.begin() + row, std::move(item));
-    form.setItems(chat.listControl, rows);
-    form.setSelectedIndex(chat.listControl, row);
+    items.insert(items.begin() + row, std::move(item));
+    form.setItems(list, rows);
+    form.setSelectedIndex(list, row);
     return row;
 }
 
-bool deleteSelectedTwoSidedItem(core::Form& form, const TwoSidedChat& chat, core::Prompter& prompter,
-                                const QString& caption)
+bool deleteSelectedTwoSidedItem(screen::Workspace& workspace, const TwoSidedChatTraits& chat,
+                                core::Prompter& prompter)
 {
-    const int row = form.selectedIndex(chat.listControl);
-    if (row < 0 || row >= static_cast<int>(chat.items.size()))
+    core::Form& form = workspace.form;
+    const QString& list = chat.controls.itemList;
+    std::vector<ChatItem>& items = twoSidedLists(workspace, chat.data).items;
+    const int row = form.selectedIndex(list);
+    if (row < 0 || row >= static_cast<int>(items.size()))
         return false;
-    if (!prompter.ask(kDeleteQuestion, caption))
+    if (!prompter.ask(kDeleteQuestion))
         return false;
-    chat.items.erase(chat.items.begin() + row);
-    QStringList rows = form.items(chat.listControl);
+    items.erase(items.begin() + row);
+    QStringList rows = form.items(list);
     if (row < rows.size())
         rows.removeAt(row);
-    form.setItems(chat.listControl, rows);
-    form.setSelectedIndex(chat.listControl, -1);
+    form.setItems(list, rows);
+    form.setSelectedIndex(list, -1);
     return true;
 }
 
-void clearTwoSidedChat(core::Form& form, const TwoSidedChat& chat)
+bool clearTwoSidedItems(screen::Workspace& workspace, const TwoSidedChatTraits& chat,
+                        core::Prompter& prompter)
 {
-    chat.items.clear();
-    form.setItems(chat.listControl, {});
-    form.setSelectedIndex(chat.listControl, -1);
+    if (chat.clearQuestion &&
+        !prompter.ask(QString::fromUtf16(chat.clearQuestion), QString::fromUtf16(chat.clearCaption)))
+        return false;
+    twoSidedLists(workspace, chat.data).items.clear();
+    workspace.form.setItems(chat.controls.itemList, {});
+    workspace.form.setSelectedIndex(chat.controls.itemList, -1);
+    return true;
 }
 
-void importAvatarInto(core::Form& form, const QString& icon, Choosers& choosers, core::Prompter& prompter)
+void importTwoSidedAvatar(screen::Workspace& workspace, const TwoSidedChatTraits& chat, Choosers& choosers,
+                          core::Prompter& prompter, bool own)
 {
     if (const auto picture = importAvatar(choosers, prompter))
-        form.setPicture(icon, *picture);
+        workspace.form.setPicture(avatarBox(chat, own), *picture);
 }
 
-void randomAvatarInto(screen::Workspace& workspace, const QString& icon)
+void randomTwoSidedAvatar(screen::Workspace& workspace, const TwoSidedChatTraits& chat, bool own)
 {
-    workspace.form.setPicture(icon, editor::randomAvatar(workspace.archive(), workspace.random));
+    randomAvatarInto(workspace, avatarBox(chat, own));
+    recomposeTwoSided(workspace);
+}
+
+void chooseTwoSidedDefaultBackground(screen::Workspace& workspace, const TwoSidedChatTraits& chat)
+{
+    chooseChatDefaultBackground(workspace.form, chat.background);
+    recomposeTwoSided(workspace);
+}
+
+void chooseTwoSidedBackgroundColour(screen::Workspace& workspace, const TwoSidedChatTraits& chat,
+                                    Choosers& choosers)
+{
+    chooseChatBackgroundColour(workspace.form, chat.background, choosers);
+    recomposeTwoSided(workspace);
+}
+
+void chooseTwoSidedBackgroundPicture(screen::Workspace& workspace, const TwoSidedChatTraits& chat,
+                                     Choosers& choosers)
+{
+    chooseChatBackgroundPicture(workspace.form, chat.background, choosers);
+    recomposeTwoSided(workspace);
+}
+
+void finishTwoSidedSetUp(screen::Workspace& workspace, const TwoSidedChatTraits& chat)
+{
+    refreshTwoSidedList(workspace, chat);
+    randomAvatarInto(workspace, chat.controls.ownAvatar);
+    if (workspace.form.picture(chat.controls.otherAvatar).isEmpty())
+        randomAvatarInto(workspace, chat.controls.otherAvatar);
 }
 
 } // namespace kelvora::pages

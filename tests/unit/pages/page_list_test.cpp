@@ -33,11 +33,16 @@ TEST(PageList, HasAModuleForEveryPageTypeAndNoneOutside)
 
 TEST(PageList, EditorTabsFollowTheEditorOrder)
 {
-    // Page type → tab of "选择夹3"; 21 shares 16's tab.
+    // Page type → tab of "选择夹3" (scene files keep the index); 4, 11 and 21 share the tab of
+    // the page whose editor they show.
     const int tabs[29] = {-1, 0,  4,  1,  1,  2,  3,  5,  6,  7,  8,  8,  9,  10, 11,
                           12, 13, 14, 15, 16, 17, 13, 18, 19, 20, 21, 22, 23, 24};
     for (int page = 1; page <= 28; ++page)
-        EXPECT_EQ(module(page).editorTab, tabs[page]) << page;
+        EXPECT_EQ(catalogue().editorTab(page), tabs[page]) << page;
+    EXPECT_EQ(catalogue().editorTabs().size(), 25u);
+    EXPECT_EQ(catalogue().editorTabs()[13], (std::vector<int>{16, 21}));
+    for (int outside : {0, 29})
+        EXPECT_EQ(catalogue().editorTab(outside), -1) << outside;
     EXPECT_EQ(module(16).subTab, 0);
     EXPECT_EQ(module(21).subTab, 1);
     EXPECT_EQ(module(1).subTab, -1);

@@ -65,12 +65,15 @@ public:
     }
     PageCatalogue catalogue() const
     {
+        // In the editor's tab order, so the tabs stay where the program has them.
         std::vector<const PageModule*> modules;
-        for (const PageModule* module : programPages().modules()) {
-            const auto own = std::find_if(replaced_.begin(), replaced_.end(), [module](const PageModule& m) {
-                return m.pageType == module->pageType;
-            });
-            modules.push_back(own == replaced_.end() ? module : &*own);
+        for (const std::vector<int>& tab : programPages().editorTabs()) {
+            for (const int pageType : tab) {
+                const auto own =
+                    std::find_if(replaced_.begin(), replaced_.end(),
+                                 [pageType](const PageModule& m) { return m.pageType == pageType; });
+                modules.push_back(own == replaced_.end() ? programPages().find(pageType) : &*own);
+            }
         }
         return PageCatalogue(std::move(modules));
     }

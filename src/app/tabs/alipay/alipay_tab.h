@@ -1,28 +1,16 @@
-// The Alipay-style chat's editor tab (tab 14 of "选择夹3", page type 17): its widgets carry
-// the page's control names and its buttons call the page's editor handlers.
+// The Alipay-style chat's editor tab (page type 17): the two-sided chat's tab with the path of
+// a video item.
 #pragma once
 
-#include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class AlipayTab;
-}
+#include "app/tabs/two_sided_chat_tab.h"
 
 namespace kelvora::app {
 
-class AlipayTab : public EditorTab {
+class AlipayTab : public TwoSidedChatTab {
     Q_OBJECT
 
 public:
     AlipayTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~AlipayTab() override;
-
-private:
-    void connectHandlers();
-
-    std::unique_ptr<Ui::AlipayTab> ui_;
 };
 
 } // namespace kelvora::app

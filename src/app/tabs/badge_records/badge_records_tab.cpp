@@ -10,24 +10,16 @@ namespace kelvora::app {
 
 using namespace pages::badge_records;
 
+// The page's first texts win over the widgets' own state.
 BadgeRecordsTab::BadgeRecordsTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::BadgeRecordsTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::BadgeRecordsTab>,
+                {pages::declareBadgeRecordsEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    // The page's first texts win over the widgets' own state.
-    pages::declareBadgeRecordsEditor(session.workspace.form);
-    bindControls(kTabControls);
-
-    screen::Workspace* workspace = &session.workspace;
-    core::Prompter* prompter = &session.prompter;
-    pages::Choosers* choosers = &session.choosers;
-    onComposingButton(kAddButton, [=] { pages::addBadgeRecord(*workspace, *prompter); });
-    onComposingButton(kDeleteButton, [=] { pages::deleteBadgeRecord(*workspace, *prompter); });
+    onComposingButton(kAddButton, [this] { pages::addBadgeRecord(workspace(), prompter()); });
+    onComposingButton(kDeleteButton, [this] { pages::deleteBadgeRecord(workspace(), prompter()); });
     onComposingButton(kImportAvatar,
-                      [=] { pages::importBadgeRecordsAvatar(*workspace, *choosers, *prompter); });
-    onComposingButton(kRandomAvatar, [=] { pages::randomBadgeRecordsAvatar(*workspace); });
+                      [this] { pages::importBadgeRecordsAvatar(workspace(), choosers(), prompter()); });
+    onComposingButton(kRandomAvatar, [this] { pages::randomBadgeRecordsAvatar(workspace()); });
 }
-
-BadgeRecordsTab::~BadgeRecordsTab() = default;
 
 } // namespace kelvora::app

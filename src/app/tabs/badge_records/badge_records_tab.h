@@ -1,14 +1,8 @@
-// The red-packet records editor's tab (tab 16 of "选择夹3", page type 19): its widgets carry
-// the page's control names and its buttons call the page's editor handlers.
+// The red-packet records editor's tab (page type 19): its widgets carry the page's control
+// names and its buttons call the page's editor handlers.
 #pragma once
 
 #include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class BadgeRecordsTab;
-}
 
 namespace kelvora::app {
 
@@ -17,10 +11,6 @@ class BadgeRecordsTab : public EditorTab {
 
 public:
     BadgeRecordsTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~BadgeRecordsTab() override;
-
-private:
-    std::unique_ptr<Ui::BadgeRecordsTab> ui_;
 };
 
 } // namespace kelvora::app

@@ -10,26 +10,13 @@ namespace kelvora::app {
 using namespace pages::transfer_details::bank_card;
 
 BankCardDetailsTab::BankCardDetailsTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::BankCardDetailsTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::BankCardDetailsTab>,
+                {pages::declareBankCardDetailsEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    pages::declareBankCardDetailsEditor(session.workspace.form);
-    bindControls(kTabControls);
-    connectHandlers();
-}
-
-BankCardDetailsTab::~BankCardDetailsTab() = default;
-
-void BankCardDetailsTab::connectHandlers()
-{
-    screen::Workspace* workspace = &session().workspace;
-    core::Prompter* prompter = &session().prompter;
-    pages::Choosers* choosers = &session().choosers;
-
     onComposingButton(kImportIcon,
-                      [=] { pages::bankCardDetailsImportIcon(*workspace, *choosers, *prompter); });
-    onButton(kSmartTime, [=] { pages::bankCardDetailsSmartTime(*workspace); });
-    onButton(kProgressTimes, [=] { pages::bankCardDetailsProgressTimes(*workspace); });
+                      [this] { pages::bankCardDetailsImportIcon(workspace(), choosers(), prompter()); });
+    onButton(kSmartTime, [this] { pages::bankCardDetailsSmartTime(workspace()); });
+    onButton(kProgressTimes, [this] { pages::bankCardDetailsProgressTimes(workspace()); });
 }
 
 } // namespace kelvora::app

@@ -13,31 +13,19 @@ namespace kelvora::app {
 using namespace pages::bank_transfer;
 
 BankTransferTab::BankTransferTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::BankTransferTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::BankTransferTab>,
+                {pages::declareBankTransferEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    pages::declareBankTransferEditor(session.workspace.form);
-    bindControls(kTabControls);
-    connectHandlers();
-}
-
-BankTransferTab::~BankTransferTab() = default;
-
-void BankTransferTab::connectHandlers()
-{
-    screen::Workspace* workspace = &session().workspace;
-    core::Prompter* prompter = &session().prompter;
-    pages::Choosers* choosers = &session().choosers;
-
-    onButton(kProgressTimes, [=] { pages::bankTransferProgressTimes(*workspace); });
-    onComposingButton(kImportIcon, [=] { pages::bankTransferImportIcon(*workspace, *choosers, *prompter); });
+    onButton(kProgressTimes, [this] { pages::bankTransferProgressTimes(workspace()); });
+    onComposingButton(kImportIcon,
+                      [this] { pages::bankTransferImportIcon(workspace(), choosers(), prompter()); });
     // The direction decides which fields mean anything; the screen shows the new one at once,
     // from its top.
-    if (auto* direction = binder().widgetAs<QComboBox>(kDirection)) {
-        connect(direction, &QComboBox::activated, this, [=, this] {
-            pages::showBankTransferDirection(workspace->form);
-            workspace->form.setValue(screen::kScrollBarName, 0);
-            screen::compose(*workspace, screen::ComposeMode::All);
+    if (auto* direction = binder.widgetAs<QComboBox>(kDirection)) {
+        connect(direction, &QComboBox::activated, this, [this] {
+            pages::showBankTransferDirection(workspace().form);
+            workspace().form.setValue(screen::kScrollBarName, 0);
+            screen::compose(workspace(), screen::ComposeMode::All);
             Q_EMIT composed();
         });
     }

@@ -1,13 +1,7 @@
-// The bank transfer editor (tab "7" of "选择夹3", page type 7).
+// The bank transfer editor (page type 7).
 #pragma once
 
 #include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class BankTransferTab;
-}
 
 namespace kelvora::app {
 
@@ -16,12 +10,6 @@ class BankTransferTab : public EditorTab {
 
 public:
     BankTransferTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~BankTransferTab() override;
-
-private:
-    void connectHandlers();
-
-    std::unique_ptr<Ui::BankTransferTab> ui_;
 };
 
 } // namespace kelvora::app

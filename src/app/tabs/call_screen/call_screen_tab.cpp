@@ -12,29 +12,21 @@ namespace kelvora::app {
 
 using namespace pages::call_screen;
 
+// The page's first texts win over the widgets' own state.
 CallScreenTab::CallScreenTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::CallScreenTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::CallScreenTab>,
+                {pages::declareCallScreenEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    // The page's first texts win over the widgets' own state.
-    pages::declareCallScreenEditor(session.workspace.form);
-    bindControls(kTabControls);
-
-    screen::Workspace* workspace = &session.workspace;
-    core::Prompter* prompter = &session.prompter;
-    pages::Choosers* choosers = &session.choosers;
     for (const QString& option : {kDefaultWallpaper, kBlurredWallpaper, kSharpWallpaper})
-        onComposingButton(option, [=] { pages::chooseCallWallpaperOption(*workspace, *prompter); });
-    onComposingButton(kPickWallpaper, [=] { pages::pickCallWallpaper(*workspace, *choosers); });
+        onComposingButton(option, [this] { pages::chooseCallWallpaperOption(workspace(), prompter()); });
+    onComposingButton(kPickWallpaper, [this] { pages::pickCallWallpaper(workspace(), choosers()); });
     for (const QString& mode : {kLockMode, kUnlockedMode})
-        onComposingButton(mode, [=] { pages::chooseCallMode(*workspace); });
+        onComposingButton(mode, [this] { pages::chooseCallMode(workspace()); });
     if (auto* language = binder.widgetAs<QComboBox>(kLanguage))
-        connect(language, &QComboBox::activated, this, [=, this] {
-            pages::chooseCallLanguage(*workspace);
+        connect(language, &QComboBox::activated, this, [this] {
+            pages::chooseCallLanguage(workspace());
             Q_EMIT composed();
         });
 }
-
-CallScreenTab::~CallScreenTab() = default;
 
 } // namespace kelvora::app

@@ -1,5 +1,5 @@
-// The card wall's editor tab (tab 7 of "选择夹3", page type 9): the card to add with its
-// colour and icon, the quick fill, the list's buttons and the list view "list_9".
+// The card wall's editor tab (page type 9): the card to add with its colour and icon, the
+// quick fill, the list's buttons and the list view "list_9".
 #pragma once
 
 #include "app/editor_tab.h"
@@ -13,8 +13,6 @@ public:
     CardWallTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
 
 private:
-    void buildWidgets();
-    void connectHandlers();
     // The chosen colour behind the icon and on the colour button.
     void showColour();
 };

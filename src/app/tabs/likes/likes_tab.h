@@ -1,4 +1,4 @@
-// The likes list's editor tab (tab 23 of "选择夹3", page type 27): the names of "列表框2",
+// The likes list's editor tab (page type 27): the names of "列表框2",
 // added with "加入" and edited by a double click, both through the user editor window.
 #pragma once
 

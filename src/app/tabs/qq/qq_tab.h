@@ -1,28 +1,16 @@
-// The QQ-style chat's editor tab (tab 13 of "选择夹3", page types 16 and 21): its widgets carry
-// the page's control names and its buttons call the page's editor handlers.
+// The QQ-style chat's editor tab (page types 16 and 21): the two-sided chat's tab with the
+// switch to the red-packet view and the picker for the receive notice's name.
 #pragma once
 
-#include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class QqTab;
-}
+#include "app/tabs/two_sided_chat_tab.h"
 
 namespace kelvora::app {
 
-class QqTab : public EditorTab {
+class QqTab : public TwoSidedChatTab {
     Q_OBJECT
 
 public:
     QqTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~QqTab() override;
-
-private:
-    void connectHandlers();
-
-    std::unique_ptr<Ui::QqTab> ui_;
 };
 
 } // namespace kelvora::app

@@ -10,33 +10,20 @@ namespace kelvora::app {
 
 using namespace pages::ranking_records;
 
+// The defaults come from the page, not from the widgets' own state.
 RankingRecordsTab::RankingRecordsTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::RankingRecordsTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::RankingRecordsTab>,
+                {pages::declareRankingRecordsEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    // The defaults come from the page, not from the widgets' own state.
-    pages::declareRankingRecordsEditor(session.workspace.form);
-    bindControls(kTabControls);
-    connectHandlers();
-}
-
-RankingRecordsTab::~RankingRecordsTab() = default;
-
-void RankingRecordsTab::connectHandlers()
-{
-    // Handlers reach the session through these; the tab lives as long as its connections.
-    screen::Workspace* workspace = &session().workspace;
-    core::Prompter* prompter = &session().prompter;
-    pages::Choosers* choosers = &session().choosers;
-
-    onComposingButton(kAddRecord, [=] { pages::addRecord(*workspace); });
-    onComposingButton(kDeleteRecord, [=] { pages::deleteSelectedRecord(*workspace, *prompter); });
-    onComposingButton(kDeleteAllRecords, [=] { pages::deleteAllRecords(*workspace); });
-    onButton(kRefreshList, [=] { pages::refreshRecordList(*workspace); });
-    onComposingButton(kReceivedView, [=] { pages::showReceivedRecords(*workspace); });
-    onComposingButton(kSentView, [=] { pages::showSentRecords(*workspace); });
-    onComposingButton(kImportUserIcon, [=] { pages::importRecordsAvatar(*workspace, *choosers, *prompter); });
-    onComposingButton(kRandomUserIcon, [=] { pages::randomRecordsAvatar(*workspace); });
+    onComposingButton(kAddRecord, [this] { pages::addRecord(workspace()); });
+    onComposingButton(kDeleteRecord, [this] { pages::deleteSelectedRecord(workspace(), prompter()); });
+    onComposingButton(kDeleteAllRecords, [this] { pages::deleteAllRecords(workspace()); });
+    onButton(kRefreshList, [this] { pages::refreshRecordList(workspace()); });
+    onComposingButton(kReceivedView, [this] { pages::showReceivedRecords(workspace()); });
+    onComposingButton(kSentView, [this] { pages::showSentRecords(workspace()); });
+    onComposingButton(kImportUserIcon,
+                      [this] { pages::importRecordsAvatar(workspace(), choosers(), prompter()); });
+    onComposingButton(kRandomUserIcon, [this] { pages::randomRecordsAvatar(workspace()); });
 }
 
 } // namespace kelvora::app

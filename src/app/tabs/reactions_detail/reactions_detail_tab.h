@@ -1,15 +1,9 @@
-// The red-packet detail editor's tab (tab 17 of "选择夹3", page type 20): its widgets carry
-// the page's control names; its buttons and the focus-loss checks of the share count and the
-// remaining amount call the page's editor handlers.
+// The red-packet detail editor's tab (page type 20): its widgets carry the page's control
+// names; its buttons and the focus-loss checks of the share count and the remaining amount
+// call the page's editor handlers.
 #pragma once
 
 #include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class ReactionsDetailTab;
-}
 
 namespace kelvora::app {
 
@@ -18,12 +12,6 @@ class ReactionsDetailTab : public EditorTab {
 
 public:
     ReactionsDetailTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~ReactionsDetailTab() override;
-
-private:
-    void connectHandlers();
-
-    std::unique_ptr<Ui::ReactionsDetailTab> ui_;
 };
 
 } // namespace kelvora::app

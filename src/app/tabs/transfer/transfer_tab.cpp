@@ -10,28 +10,16 @@ namespace kelvora::app {
 using namespace pages::bank_transfer::transfer;
 
 TransferTab::TransferTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::TransferTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::TransferTab>,
+                {pages::declareTransferEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    pages::declareTransferEditor(session.workspace.form);
-    bindControls(kTabControls);
-    connectHandlers();
-}
-
-TransferTab::~TransferTab() = default;
-
-void TransferTab::connectHandlers()
-{
-    screen::Workspace* workspace = &session().workspace;
-    core::Prompter* prompter = &session().prompter;
-    pages::Choosers* choosers = &session().choosers;
-
-    onButton(kSmartTime, [=] { pages::transferSmartTime(*workspace); });
-    onButton(kRandomName, [=] { pages::transferRandomName(*workspace); });
-    onComposingButton(kRandomAccount, [=] { pages::transferRandomAccount(*workspace); });
+    onButton(kSmartTime, [this] { pages::transferSmartTime(workspace()); });
+    onButton(kRandomName, [this] { pages::transferRandomName(workspace()); });
+    onComposingButton(kRandomAccount, [this] { pages::transferRandomAccount(workspace()); });
     // One face for every editor that shows the counterpart; this page's own box among them.
-    onComposingButton(kRandomAvatar, [=] { pages::transferRandomAvatar(*workspace); });
-    onComposingButton(kImportAvatar, [=] { pages::transferImportAvatar(*workspace, *choosers, *prompter); });
+    onComposingButton(kRandomAvatar, [this] { pages::transferRandomAvatar(workspace()); });
+    onComposingButton(kImportAvatar,
+                      [this] { pages::transferImportAvatar(workspace(), choosers(), prompter()); });
 }
 
 } // namespace kelvora::app

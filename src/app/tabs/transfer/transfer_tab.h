@@ -1,13 +1,7 @@
-// The transfer editor of the bill-detail layout (tab "10/11" of "选择夹3", page types 10 and 11).
+// The transfer editor of the bill-detail layout (page types 10 and 11).
 #pragma once
 
 #include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class TransferTab;
-}
 
 namespace kelvora::app {
 
@@ -16,12 +10,6 @@ class TransferTab : public EditorTab {
 
 public:
     TransferTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~TransferTab() override;
-
-private:
-    void connectHandlers();
-
-    std::unique_ptr<Ui::TransferTab> ui_;
 };
 
 } // namespace kelvora::app

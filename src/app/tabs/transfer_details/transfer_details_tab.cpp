@@ -10,28 +10,15 @@ namespace kelvora::app {
 using namespace pages::transfer_details;
 
 TransferDetailsTab::TransferDetailsTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::TransferDetailsTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::TransferDetailsTab>,
+                {pages::declareTransferDetailsEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    pages::declareTransferDetailsEditor(session.workspace.form);
-    bindControls(kTabControls);
-    connectHandlers();
-}
-
-TransferDetailsTab::~TransferDetailsTab() = default;
-
-void TransferDetailsTab::connectHandlers()
-{
-    screen::Workspace* workspace = &session().workspace;
-    core::Prompter* prompter = &session().prompter;
-    pages::Choosers* choosers = &session().choosers;
-
-    onButton(kSmartTime, [=] { pages::transferDetailsSmartTime(*workspace); });
-    onButton(kRandomName, [=] { pages::transferDetailsRandomName(*workspace); });
-    onComposingButton(kRandomAccount, [=] { pages::transferDetailsRandomAccount(*workspace); });
-    onComposingButton(kRandomAvatar, [=] { pages::transferDetailsRandomAvatar(*workspace); });
+    onButton(kSmartTime, [this] { pages::transferDetailsSmartTime(workspace()); });
+    onButton(kRandomName, [this] { pages::transferDetailsRandomName(workspace()); });
+    onComposingButton(kRandomAccount, [this] { pages::transferDetailsRandomAccount(workspace()); });
+    onComposingButton(kRandomAvatar, [this] { pages::transferDetailsRandomAvatar(workspace()); });
     onComposingButton(kImportAvatar,
-                      [=] { pages::transferDetailsImportAvatar(*workspace, *choosers, *prompter); });
+                      [this] { pages::transferDetailsImportAvatar(workspace(), choosers(), prompter()); });
 }
 
 } // namespace kelvora::app

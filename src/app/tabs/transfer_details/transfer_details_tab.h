@@ -1,13 +1,7 @@
-// The transfer details editor (tab "3/4" of "选择夹3", page types 3 and 4).
+// The transfer details editor (page types 3 and 4).
 #pragma once
 
 #include "app/editor_tab.h"
-
-#include <memory>
-
-namespace Ui {
-class TransferDetailsTab;
-}
 
 namespace kelvora::app {
 
@@ -16,12 +10,6 @@ class TransferDetailsTab : public EditorTab {
 
 public:
     TransferDetailsTab(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
-    ~TransferDetailsTab() override;
-
-private:
-    void connectHandlers();
-
-    std::unique_ptr<Ui::TransferDetailsTab> ui_;
 };
 
 } // namespace kelvora::app

@@ -9,20 +9,14 @@ namespace kelvora::app {
 
 using namespace pages::transfer_receipt;
 
+// Who received, the name's visibility and the sample texts come from the page.
 TransferReceiptTab::TransferReceiptTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::TransferReceiptTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::TransferReceiptTab>,
+                {pages::declareTransferReceiptEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    // Who received, the name's visibility and the sample texts come from the page.
-    pages::declareTransferReceiptEditor(session.workspace.form);
-    bindControls(kTabControls);
-
-    screen::Workspace* workspace = &session.workspace;
-    onComposingButton(kSmartTime, [=] { pages::fillTransferReceiptTimes(*workspace); });
-    onComposingButton(kOwnReceipt, [=] { pages::chooseOwnReceipt(*workspace); });
-    onComposingButton(kOtherReceipt, [=] { pages::chooseOtherReceipt(*workspace); });
+    onComposingButton(kSmartTime, [this] { pages::fillTransferReceiptTimes(workspace()); });
+    onComposingButton(kOwnReceipt, [this] { pages::chooseOwnReceipt(workspace()); });
+    onComposingButton(kOtherReceipt, [this] { pages::chooseOtherReceipt(workspace()); });
 }
-
-TransferReceiptTab::~TransferReceiptTab() = default;
 
 } // namespace kelvora::app

@@ -1,47 +1,41 @@
-// The bank-card wallets' editor tabs (tab 19 for page type 23, tab 22 for 26): the two header
-// numbers, the card to add, the list's buttons and its list view. Both tabs have the same
-// parts under names of their own.
+// The bank-card wallets' editor tabs (page types 23 and 26): the two header numbers, the card
+// to add, the list's buttons and its list view. Both tabs have the same parts under names of
+// their own, each in its own .ui file.
 #pragma once
 
 #include "app/editor_tab.h"
-
-namespace kelvora::pages::wallets {
-struct Editor;
-}
+#include "pages/payment/wallets/wallets_controls.h"
+#include "pages/payment/wallets/wallets_editor.h"
 
 namespace kelvora::app {
 
 class WalletTab : public EditorTab {
     Q_OBJECT
 
-public:
-    WalletTab(const Session& session, FormBinder& binder, int pageType, QWidget* parent = nullptr);
+protected:
+    template <typename UiForm>
+    WalletTab(const Session& session, FormBinder& binder, QWidget* parent, DesignedBy<UiForm> form,
+              int pageType)
+        : EditorTab(session, binder, parent, form,
+                    {pages::declareWalletEditors, pages::walletEditor(pageType).controls()})
+    {
+        connectHandlers(pageType);
+    }
 
 private:
-    void buildWidgets(const pages::wallets::Editor& names);
-    void connectHandlers(const pages::wallets::Editor& names);
-
-    int pageType_;
+    void connectHandlers(int pageType);
 };
 
-// Page 23's tab.
 class WalletTab23 : public WalletTab {
     Q_OBJECT
 public:
-    WalletTab23(const Session& session, FormBinder& binder, QWidget* parent = nullptr)
-        : WalletTab(session, binder, 23, parent)
-    {
-    }
+    WalletTab23(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
 };
 
-// Page 26's tab.
 class WalletTab26 : public WalletTab {
     Q_OBJECT
 public:
-    WalletTab26(const Session& session, FormBinder& binder, QWidget* parent = nullptr)
-        : WalletTab(session, binder, 26, parent)
-    {
-    }
+    WalletTab26(const Session& session, FormBinder& binder, QWidget* parent = nullptr);
 };
 
 } // namespace kelvora::app

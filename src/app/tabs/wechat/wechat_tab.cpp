@@ -29,15 +29,12 @@ template <typename Window> void dispose(std::unique_ptr<Window>& window)
 
 } // namespace
 
+// The editor's fixed content (the notice entry, the hints, the header) comes from the page,
+// not from the widgets' own state.
 WeChatTab::WeChatTab(const Session& session, FormBinder& binder, QWidget* parent)
-    : EditorTab(session, binder, parent), ui_(std::make_unique<Ui::WeChatTab>())
+    : EditorTab(session, binder, parent, designedBy<Ui::WeChatTab>,
+                {pages::declareWeChatEditor, kTabControls})
 {
-    ui_->setupUi(this);
-    // The editor's fixed content (the notice entry, the hints, the header) comes from the
-    // page, not from the widgets' own state.
-    pages::declareWeChatEditor(session.workspace.form);
-    // Bound before the handlers connect, so a handler reads the Form as the user left it.
-    bindControls(kTabControls);
     showHints();
     connectHandlers();
 }
@@ -58,46 +55,43 @@ void WeChatTab::showHints()
 
 void WeChatTab::connectHandlers()
 {
-    // Handlers reach the session through these; the tab lives as long as its connections.
-    screen::Workspace* workspace = &session().workspace;
-    core::Prompter* prompter = &session().prompter;
-    pages::Choosers* choosers = &session().choosers;
-
-    onComposingButton(kSendButton, [=] { pages::sendWeChatItem(*workspace, *prompter); });
-    onComposingButton(kInsertButton, [=] { pages::insertWeChatItem(*workspace, *prompter); });
-    onComposingButton(kSingleChat, [=] { pages::chooseSingleChat(*workspace); });
-    onComposingButton(kGroupChat, [=] { pages::chooseGroupChat(*workspace); });
-    onComposingButton(kDefaultColour, [=] { pages::chooseDefaultBackground(*workspace); });
-    onComposingButton(kChosenColour, [=] { pages::chooseBackgroundColour(*workspace, *choosers); });
-    onComposingButton(kChosenPicture, [=] { pages::chooseBackgroundPicture(*workspace, *choosers); });
-    onButton(kPicturePathButton, [=] { pages::pickPicturePath(workspace->form, kPictureBox, *choosers); });
-    onButton(kPacketNoticeHelpButton, [=] { pages::explainPacketNotice(*prompter); });
+    onComposingButton(kSendButton, [this] { pages::sendWeChatItem(workspace(), prompter()); });
+    onComposingButton(kInsertButton, [this] { pages::insertWeChatItem(workspace(), prompter()); });
+    onComposingButton(kSingleChat, [this] { pages::chooseSingleChat(workspace()); });
+    onComposingButton(kGroupChat, [this] { pages::chooseGroupChat(workspace()); });
+    onComposingButton(kDefaultColour, [this] { pages::chooseDefaultBackground(workspace()); });
+    onComposingButton(kChosenColour, [this] { pages::chooseBackgroundColour(workspace(), choosers()); });
+    onComposingButton(kChosenPicture, [this] { pages::chooseBackgroundPicture(workspace(), choosers()); });
+    onButton(kPicturePathButton,
+             [this] { pages::pickPicturePath(workspace().form, kPictureBox, choosers()); });
+    onButton(kPacketNoticeHelpButton, [this] { pages::explainPacketNotice(prompter()); });
 
     onButton(kTextEmoji, [this] { Q_EMIT emojiRequested(1); });
     onButton(kUserNameEmoji, [this] { Q_EMIT emojiRequested(2); });
     onButton(kPacketNoticeEmoji, [this] { Q_EMIT emojiRequested(4); });
 
-    onComposingButton(kImportAvatar, [=] { pages::importWeChatAvatar(*workspace, *choosers, *prompter); });
-    onComposingButton(kRandomAvatar, [=] { pages::randomWeChatAvatar(*workspace); });
-    onButton(kAddUser, [=, this] {
-        if (pages::mayAddWeChatUser(*workspace, *prompter))
+    onComposingButton(kImportAvatar,
+                      [this] { pages::importWeChatAvatar(workspace(), choosers(), prompter()); });
+    onComposingButton(kRandomAvatar, [this] { pages::randomWeChatAvatar(workspace()); });
+    onButton(kAddUser, [this] {
+        if (pages::mayAddWeChatUser(workspace(), prompter()))
             openUserEditor();
     });
-    onComposingButton(kDeleteUser, [=] { pages::deleteWeChatUser(*workspace, *prompter); });
-    onComposingButton(kRemoveAll, [=] { pages::removeAllWeChatItems(*workspace, *prompter); });
+    onComposingButton(kDeleteUser, [this] { pages::deleteWeChatUser(workspace(), prompter()); });
+    onComposingButton(kRemoveAll, [this] { pages::removeAllWeChatItems(workspace(), prompter()); });
 
     if (auto* users = binder().widgetAs<QListWidget>(kUserList))
         connect(users, &QListWidget::currentRowChanged, this,
-                [=] { pages::showSelectedWeChatUser(*workspace); });
+                [this] { pages::showSelectedWeChatUser(workspace()); });
     if (auto* name = binder().widgetAs<QLineEdit>(kUserName)) {
-        connect(name, &QLineEdit::editingFinished, this, [=, this] {
-            pages::saveSelectedWeChatUser(*workspace);
+        connect(name, &QLineEdit::editingFinished, this, [this] {
+            pages::saveSelectedWeChatUser(workspace());
             Q_EMIT composed();
         });
     }
     if (auto* items = binder().widgetAs<QTreeWidget>(kItemList)) {
-        connect(items, &QTreeWidget::customContextMenuRequested, this, [=, this] {
-            const int row = workspace->form.selectedIndex(kItemList);
+        connect(items, &QTreeWidget::customContextMenuRequested, this, [this] {
+            const int row = workspace().form.selectedIndex(kItemList);
             if (row >= 0)
                 openItemEditor(row);
         });

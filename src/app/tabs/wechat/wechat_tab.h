@@ -1,4 +1,4 @@
-// The WeChat-style chat's editor tab (tab 0 of "选择夹3", page type 1): its widgets carry
+// The WeChat-style chat's editor tab (page type 1): its widgets carry
 // the page's control names and its buttons call the page's editor handlers. It owns the
 // page's item editor "设置Item" and user editor.
 #pragma once
@@ -6,10 +6,6 @@
 #include "app/editor_tab.h"
 
 #include <memory>
-
-namespace Ui {
-class WeChatTab;
-}
 
 namespace kelvora::app {
 
@@ -37,7 +33,6 @@ private:
     void showHints();
     void connectHandlers();
 
-    std::unique_ptr<Ui::WeChatTab> ui_;
     std::unique_ptr<WeChatItemEditorWindow> itemEditor_;
     std::unique_ptr<WeChatUserEditorWindow> userEditor_;
 };

@@ -4,9 +4,7 @@
 #include "editor/input_checks.h"
 #include "pages/chat/alipay/alipay_controls.h"
 #include "pages/chat/alipay/alipay_lists.h"
-#include "pages/chat/chat_background.h"
 #include "pages/chat/chat_picture.h"
-#include "screen/compose.h"
 
 #include <algorithm>
 
@@ -18,11 +16,6 @@ namespace {
 
 const QString kNothingFilled = QStringLiteral("大哥,内容你填了没有?!");
 const QString kInvalidPicture = QStringLiteral("Warning:无效图片!");
-const QString kClearQuestion = QStringLiteral("请问是否全部删除?");
-const QString kClearCaption = QStringLiteral("Tamsenio");
-
-const screen::BackgroundFamily kFamily{17, 0xF2F2F2};
-
 ChatItem itemFromTab(const core::Form& form, int sender)
 {
     ChatItem item;
@@ -65,22 +58,32 @@ ChatItem itemFromTab(const core::Form& form, int sender)
     return item;
 }
 
-void redraw(screen::Workspace& workspace)
-{
-    screen::compose(workspace, screen::ComposeMode::All);
-}
-
-QString avatarBox(bool own)
-{
-    return own ? kOwnAvatar : kOtherAvatar;
-}
-
 } // namespace
 
-TwoSidedChat alipayChat(screen::Workspace& workspace)
-{
-    return {kAlipayChatPageType, kItemList, alipayLists(workspace).items};
-}
+const TwoSidedChatTraits kAlipayChat{
+    .pageType = kAlipayChatPageType,
+    .data = kAlipayData,
+    .background = {17, 0xF2F2F2},
+    .controls = {.itemList = kItemList,
+                 .ownAvatar = kOwnAvatar,
+                 .otherAvatar = kOtherAvatar,
+                 .stranger = kStranger,
+                 .pictureBox = kPictureBox,
+                 .ownSend = kOwnSend,
+                 .otherSend = kOtherSend,
+                 .clearList = kClearList,
+                 .refreshList = kRefreshList,
+                 .picturePathButton = kPicturePathButton,
+                 .importOwn = kImportOwn,
+                 .importOther = kImportOther,
+                 .randomOwn = kRandomOwn,
+                 .randomOther = kRandomOther,
+                 .messageEmoji = kMessageEmoji,
+                 .titleEmoji = kTitleEmoji},
+    .addItem = addAlipayItem,
+    .clearQuestion = u"请问是否全部删除?",
+    .clearCaption = u"Tamsenio",
+};
 
 std::optional<QString> alipayItemInputProblem(int kind, const QString& text)
 {
@@ -119,56 +122,8 @@ bool addAlipayItem(screen::Workspace& workspace, core::Prompter& prompter, int s
     }
     if (item.extra.isEmpty())
         item.extra = kAlipayNoExtra;
-    addTwoSidedItem(workspace.form, alipayChat(workspace), std::move(item), false);
+    addTwoSidedItem(workspace, kAlipayChat, std::move(item), false);
     return true;
-}
-
-bool deleteSelectedAlipayItem(screen::Workspace& workspace, core::Prompter& prompter)
-{
-    return deleteSelectedTwoSidedItem(workspace.form, alipayChat(workspace), prompter,
-                                      core::defaultCaption());
-}
-
-bool clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter)
-{
-    if (!prompter.ask(kClearQuestion, kClearCaption))
-        return false;
-    clearTwoSidedChat(workspace.form, alipayChat(workspace));
-    return true;
-}
-
-void refreshAlipayList(screen::Workspace& workspace)
-{
-    rebuildTwoSidedList(workspace.form, alipayChat(workspace));
-}
-
-void importAlipayAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter, bool own)
-{
-    importAvatarInto(workspace.form, avatarBox(own), choosers, prompter);
-}
-
-void randomAlipayAvatar(screen::Workspace& workspace, bool own)
-{
-    randomAvatarInto(workspace, avatarBox(own));
-    redraw(workspace);
-}
-
-void chooseAlipayDefaultBackground(screen::Workspace& workspace)
-{
-    chooseChatDefaultBackground(workspace.form, kFamily);
-    redraw(workspace);
-}
-
-void chooseAlipayBackgroundColour(screen::Workspace& workspace, Choosers& choosers)
-{
-    chooseChatBackgroundColour(workspace.form, kFamily, choosers);
-    redraw(workspace);
-}
-
-void chooseAlipayBackgroundPicture(screen::Workspace& workspace, Choosers& choosers)
-{
-    chooseChatBackgroundPicture(workspace.form, kFamily, choosers);
-    redraw(workspace);
 }
 
 } // namespace kelvora::pages

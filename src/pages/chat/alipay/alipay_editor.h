@@ -1,19 +1,21 @@
-// The Alipay-style chat editor (page tab "17"): creating items from the tabs of "选择夹4",
-// the transcript's list view, the avatars and the background. Each handler is what a button
-// of the editor does; they talk to the user through the Prompter and the Choosers only.
+// The Alipay-style chat editor (page tab "17"): creating items from the tabs of "选择夹4". The
+// list view, the avatars and the background are the two-sided chats' (two_sided_chat.h)
+// under the names of kAlipayChat. Each handler is what a button of the editor does; they talk
+// to the user through the Prompter only.
 #pragma once
 
 #include "core/prompter.h"
 #include "pages/chat/two_sided_chat.h"
-#include "pages/choosers.h"
 #include "screen/workspace.h"
 
 #include <optional>
 
 namespace kelvora::pages {
 
-// The transcript and its list view "list_17".
-TwoSidedChat alipayChat(screen::Workspace& workspace);
+// The Alipay-style chat in the two-sided family: its list view "list_17", its avatars, its
+// background family 17, its "我发" / "他发", and "清空" asking "请问是否全部删除?" (caption
+// "Tamsenio") first.
+extern const TwoSidedChatTraits kAlipayChat;
 
 // What is wrong with `text` as the content of an item of `kind`, as the message to show, or
 // nothing: a voice length outside 1–60, an amount that is no amount.
@@ -24,21 +26,5 @@ std::optional<QString> alipayItemInputProblem(int kind, const QString& text);
 // when the file is none); an empty text gives "大哥,内容你填了没有?!". The preview is not
 // redrawn. True when an item was added.
 bool addAlipayItem(screen::Workspace& workspace, core::Prompter& prompter, int sender);
-
-// Right click on "list_17": deletes the selected row and its item after asking.
-bool deleteSelectedAlipayItem(screen::Workspace& workspace, core::Prompter& prompter);
-// "清空该列表框的所有项目": asks "请问是否全部删除?" (caption "Tamsenio") first; true when emptied.
-bool clearAlipayItems(screen::Workspace& workspace, core::Prompter& prompter);
-// "刷新显示列表框".
-void refreshAlipayList(screen::Workspace& workspace);
-
-// "导入" / "随机" beside the avatars: `own` is "me" ("Icon_17_2"), else the other side.
-void importAlipayAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter, bool own);
-void randomAlipayAvatar(screen::Workspace& workspace, bool own);
-
-// The background radio buttons; each recomposes.
-void chooseAlipayDefaultBackground(screen::Workspace& workspace);
-void chooseAlipayBackgroundColour(screen::Workspace& workspace, Choosers& choosers);
-void chooseAlipayBackgroundPicture(screen::Workspace& workspace, Choosers& choosers);
 
 } // namespace kelvora::pages

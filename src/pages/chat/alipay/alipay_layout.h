@@ -7,6 +7,7 @@
 #include "draw/rect.h"
 #include "draw/string_format.h"
 #include "pages/chat/chat_records.h"
+#include "pages/chat/two_sided_placement.h"
 #include "resources/font_table.h"
 #include "resources/picture_cache.h"
 #include "screen/render_caches.h"
@@ -42,16 +43,8 @@ struct TwoColourNotice {
 // The split of `text` when it is one of them.
 std::optional<TwoColourNotice> twoColourNotice(const QString& text);
 
-struct ItemPlacement {
-    float top = 0;
-    float bottom = 0;
-    bool own = false;
-    draw::RectF avatar;
-    draw::RectF box;  // notice shade, time line, notice card, card, bubble or picture
-    draw::RectF text; // the notice's text, the message, the voice label
-    draw::RectF icon; // the packet notice's icon, the voice mark
-    float packetWordWidth = 0;
-    QString shownText;
+struct ItemPlacement : TwoSidedPlacement {
+    float packetWordWidth = 0; // the packet notice's measured "红包"
 };
 
 class PageLayout {

@@ -1,35 +1,19 @@
 // The Alipay-style chat's transcript (page type 17): "me" is sender 1, the other side 2.
 #pragma once
 
-#include "pages/chat/chat_records.h"
-#include "screen/page_context.h"
-#include "screen/page_data.h"
-#include "screen/workspace.h"
-
-#include <vector>
+#include "pages/chat/two_sided_chat.h"
 
 namespace kelvora::pages {
 
-struct AlipayLists : screen::PageDataOf<AlipayLists> {
-    std::vector<ChatItem> items;
-
-    bool operator==(const AlipayLists&) const = default;
-};
+using AlipayLists = TwoSidedLists;
 
 // How the workspace and scene files make, write and read these lists (key "alipayChatItems").
 extern const screen::PageDataKind kAlipayData;
 
-inline AlipayLists& alipayLists(screen::Workspace& workspace)
+// The transcript in a workspace or a page context.
+template <typename Source> decltype(auto) alipayLists(Source& source)
 {
-    return workspace.data.get<AlipayLists>(kAlipayData);
-}
-inline const AlipayLists& alipayLists(const screen::Workspace& workspace)
-{
-    return workspace.data.read<AlipayLists>(kAlipayData);
-}
-inline const AlipayLists& alipayLists(const screen::PageContext& context)
-{
-    return context.data.read<AlipayLists>(kAlipayData);
+    return twoSidedLists(source, kAlipayData);
 }
 
 } // namespace kelvora::pages

@@ -1,6 +1,7 @@
 // The Alipay-style chat page (17).
 #include "pages/chat/alipay/alipay_module.h"
 #include "pages/chat/alipay/alipay_controls.h"
+#include "pages/chat/alipay/alipay_editor.h"
 #include "pages/chat/alipay/alipay_input_bar.h"
 #include "pages/chat/alipay/alipay_lists.h"
 #include "pages/chat/alipay/alipay_page.h"
@@ -12,7 +13,6 @@ namespace kelvora::pages {
 
 namespace {
 
-const screen::BackgroundFamily kBackground{17, 0xF2F2F2};
 const screen::ChosenPicture kChosenPictures[] = {{&alipay::kChosenPicture}};
 
 const draw::EmojiTarget kEmojiTargets[] = {
@@ -24,14 +24,13 @@ const draw::EmojiTarget kEmojiTargets[] = {
 
 const screen::PageModule kAlipayChatPage{
     .pageType = 17,
-    .editorTab = 14,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawAlipayTitleBar},
     .inputBar = {.height = 100, .draw = drawAlipayInputBar},
     .renderer = renderAlipayPage,
-    .background = &kBackground,
+    .background = &kAlipayChat.background,
     .data = &kAlipayData,
     .setUp = setUpAlipayPage,
-    .clearLists = clearAlipayLists,
+    .clearLists = clearTwoSidedLists<kAlipayChat>,
     .listControl = &alipay::kItemList,
     .memory = &kChatBackgroundMemory,
     .chosenPictures = kChosenPictures,

@@ -9,13 +9,14 @@
 #include "draw/nine_slice.h"
 #include "draw/text.h"
 #include "pages/chat/alipay/alipay_controls.h"
+#include "pages/chat/alipay/alipay_editor.h"
 #include "pages/chat/alipay/alipay_layout.h"
 #include "pages/chat/alipay/alipay_lists.h"
 #include "pages/chat/chat_background.h"
-#include "screen/page_module.h"
+#include "pages/chat/chat_page.h"
+#include "pages/chat/two_sided_page.h"
 
 #include <QPainterPath>
-#include <optional>
 
 namespace kelvora::pages {
 
@@ -38,30 +39,9 @@ const draw::Argb kStripText = draw::makeArgb(0x333333);  // 51, 51, 51
 const draw::RectF kOwnBubbleCentre{14, 56, 52, 10};
 const draw::RectF kOtherBubbleCentre{25, 56, 52, 10};
 
-constexpr float kDrawSlack = 8;
-
-const draw::EmojiSets& noEmoji()
-{
-    static const draw::EmojiSets empty;
-    return empty;
-}
-
-struct Tools {
-    const screen::PageContext& context;
+struct Tools : TwoSidedDrawing {
     const PageFonts& fonts;
-    const draw::EmojiSets& emoji;
-    screen::RenderCaches& caches;
-    QImage ownAvatar;
-    QImage otherAvatar;
-
-    QImage piece(const QString& name) const { return context.pictures.picture(name); }
 };
-
-void drawAt(draw::Graphics& graphics, const QImage& picture, float x, float y)
-{
-    draw::drawImageAt(graphics, picture, draw::makeRect(draw::truncatePixel(x), draw::truncatePixel(y), 0, 0),
-                      false);
-}
 
 void text(draw::Graphics& graphics, const draw::RectF& box, const QString& shown, const draw::Font& font,
           draw::Argb colour, draw::StringAlignment alignment = draw::StringAlignment::Near)
@@ -83,7 +63,7 @@ void drawNotice(draw::Graphics& graphics, const Tools& tools, const ChatItem& it
 void drawPacketNotice(draw::Graphics& graphics, const Tools& tools, const ItemPlacement& p)
 {
     draw::fillRoundRect(graphics, p.box, 10, kShade);
-    drawAt(graphics, tools.piece(QStringLiteral("17\\hongbao.png")), p.icon.x, p.icon.y);
+    drawPictureAt(graphics, tools.piece(QStringLiteral("17\\hongbao.png")), p.icon.x, p.icon.y);
     draw::drawRichText(graphics, p.shownText, tools.fonts.page30, pageFormat(), kWhite, p.text,
                        draw::RichTextMode::SingleLine, tools.emoji, draw::EmojiSet::Zfb);
     text(graphics, {p.text.x + p.text.width, p.box.y + p.box.height / 2, p.packetWordWidth + 2, 0},
@@ -98,7 +78,7 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
     const draw::RectF& b = p.box;
     switch (item.kind) {
     case kAlipayTransfer: {
-        drawAt(graphics, tools.piece(transferPiece(p.own)), b.x, b.y);
+        drawPictureAt(graphics, tools.piece(transferPiece(p.own)), b.x, b.y);
         const float a = p.own ? b.x + 105 : 230;
         text(graphics, {a, p.top + 65, 300, 35}, draw::formatMoney(item.text, false) + QStringLiteral("元"),
              fonts.page30, kWhite);
@@ -114,7 +94,7 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
                                p.text, draw::RichTextMode::MultiLine, tools.emoji, draw::EmojiSet::Zfb);
             return;
         }
-        drawAt(graphics, tools.piece(voiceMarkPiece(p.own)), p.icon.x, p.icon.y);
+        drawPictureAt(graphics, tools.piece(voiceMarkPiece(p.own)), p.icon.x, p.icon.y);
         text(graphics, p.text, p.shownText, fonts.page30, kLightGrey);
         if (item.extra == kWeChatUnread && item.sender >= 2) {
             QPainterPath dot;
@@ -125,7 +105,7 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
     }
     case kAlipayRedPacket: {
         const QImage packet = tools.piece(redPacketPiece(p.own));
-        drawAt(graphics, packet, b.x, b.y);
+        drawPictureAt(graphics, packet, b.x, b.y);
         const float h = static_cast<float>(packet.height());
         text(graphics, {b.x + (p.own ? 18 : 28), p.top + h - 43, 0, 43}, item.extra, fonts.packetType27,
              kLightGrey);
@@ -135,7 +115,7 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
         return;
     }
     default: // pictures and videos
-        drawAt(graphics, tools.caches.userPictures.picture(item.picture), b.x, b.y);
+        drawPictureAt(graphics, tools.caches.userPictures.picture(item.picture), b.x, b.y);
         return;
     }
 }
@@ -182,41 +162,27 @@ void drawAddFriendStrip(draw::Graphics& graphics, const Tools& tools, int screen
 
 int renderAlipayPage(draw::Graphics& graphics, const screen::PageContext& context)
 {
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
     const core::Form& form = context.form;
     const PageFonts fonts(context.fonts);
-    const Tools tools{context,
-                      fonts,
-                      context.emoji ? *context.emoji : noEmoji(),
-                      caches,
-                      caches.userPictures.picture(form.picture(kOwnAvatar)),
-                      caches.userPictures.picture(form.picture(kOtherAvatar))};
+    const Tools tools{{context, caches, kAlipayChat}, fonts};
 
     const int width = context.layers.page.width();
     const int height = context.layers.page.height();
     const int screenWidth = context.screen().width();
-    static const screen::BackgroundFamily kDefault{17, 0xF2F2F2};
-    const screen::BackgroundFamily& family =
-        context.module && context.module->background ? *context.module->background : kDefault;
-    drawChatBackground(graphics, form, caches, family, width, height);
+    drawChatBackground(graphics, form, caches, kAlipayChat.background, width, height);
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
 
     const bool stranger = form.checked(kStranger);
     PageLayout layout(screenWidth, width, stranger, form.text(kTitleBox), fonts, context.pictures, caches);
-    const float visibleTop = static_cast<float>(context.scroll) - kDrawSlack;
-    const float visibleBottom = static_cast<float>(context.scroll + height) + kDrawSlack;
     {
         draw::Graphics::SaveGuard scrolled(graphics);
         graphics.translate(0, -context.scroll);
-        for (const ChatItem& item : alipayLists(context).items) {
-            const ItemPlacement placement = layout.place(item);
-            if (placement.bottom < visibleTop || placement.top > visibleBottom)
-                continue;
-            drawItem(graphics, tools, item, placement);
-        }
+        drawShownChatItems(context, alipayLists(context).items, layout,
+                           [&](const ChatItem& item, const ItemPlacement& placement) {
+                               drawItem(graphics, tools, item, placement);
+                           });
     }
     if (stranger)
         drawAddFriendStrip(graphics, tools, screenWidth, width);

@@ -1,10 +1,10 @@
-// The Alipay-style chat page's set-up and clearing.
+// The Alipay-style chat page's set-up.
 #include "pages/chat/alipay/alipay_setup.h"
 
 #include "pages/chat/alipay/alipay_controls.h"
 #include "pages/chat/alipay/alipay_editor.h"
 #include "pages/chat/alipay/alipay_lists.h"
-#include "pages/chat/two_sided_chat.h"
+#include "pages/declared_texts.h"
 
 namespace kelvora::pages {
 
@@ -25,12 +25,6 @@ ChatItem sampleItem(int kind, int sender, const QString& text, const QString& ex
     return item;
 }
 
-void setDefault(core::Form& form, const QString& box, const QString& text)
-{
-    if (!form.contains(box))
-        form.setText(box, text);
-}
-
 } // namespace
 
 void declareAlipayEditor(core::Form& form)
@@ -41,13 +35,15 @@ void declareAlipayEditor(core::Form& form)
         form.setSelectedIndex(kNoticeCombo, 0);
         form.setText(kNoticeCombo, kGreetingNotice);
     }
-    setDefault(form, kTitleBox, kPartnerName);
-    setDefault(form, kTimeBox, QStringLiteral("中午 12:00"));
-    setDefault(form, kAmountBox, QStringLiteral("666.00"));
-    setDefault(form, kNoteBox, QStringLiteral("转账"));
-    setDefault(form, kVoiceBox, QStringLiteral("1"));
-    setDefault(form, kPacketBox, QStringLiteral("恭喜发财，万事如意！"));
-    setDefault(form, kPacketTypeBox, QStringLiteral("个人红包"));
+    declareTexts(form, {
+                           {kTitleBox, kPartnerName},
+                           {kTimeBox, QStringLiteral("中午 12:00")},
+                           {kAmountBox, QStringLiteral("666.00")},
+                           {kNoteBox, QStringLiteral("转账")},
+                           {kVoiceBox, QStringLiteral("1")},
+                           {kPacketBox, QStringLiteral("恭喜发财，万事如意！")},
+                           {kPacketTypeBox, QStringLiteral("个人红包")},
+                       });
     if (!form.contains(kTabs))
         form.setSelectedIndex(kTabs, 0);
 }
@@ -67,15 +63,7 @@ void setUpAlipayPage(screen::Workspace& workspace, core::Prompter&)
         sampleItem(kAlipayTransfer, 2, QStringLiteral("66666.00"), QStringLiteral("红包来了！")),
         sampleItem(kAlipayNotice, 1, QStringLiteral("钱已入袋，给对方回个话")),
     };
-    rebuildTwoSidedList(form, alipayChat(workspace));
-    randomAvatarInto(workspace, kOwnAvatar);
-    if (form.picture(kOtherAvatar).isEmpty())
-        randomAvatarInto(workspace, kOtherAvatar);
-}
-
-void clearAlipayLists(screen::Workspace& workspace)
-{
-    alipayLists(workspace).items.clear();
+    finishTwoSidedSetUp(workspace, kAlipayChat);
 }
 
 } // namespace kelvora::pages

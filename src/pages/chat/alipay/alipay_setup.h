@@ -1,5 +1,5 @@
-// Entering and leaving the Alipay-style chat page: the editor's fixed content, the sample
-// transcript a fresh page starts with, and emptying the transcript on leaving.
+// Entering the Alipay-style chat page: the editor's fixed content and the sample transcript a
+// fresh page starts with (leaving it empties the transcript: clearTwoSidedLists).
 #pragma once
 
 #include "core/form.h"
@@ -16,8 +16,5 @@ void declareAlipayEditor(core::Form& form);
 // the rebuilt list view and a random avatar for "me" (and for the other side while its box is
 // empty).
 void setUpAlipayPage(screen::Workspace& workspace, core::Prompter& prompter);
-
-// Leaving the page: the transcript and its pictures are dropped.
-void clearAlipayLists(screen::Workspace& workspace);
 
 } // namespace kelvora::pages

@@ -26,7 +26,6 @@ void drawLikesTitleBar(screen::title_bar::Canvas& canvas)
 
 const screen::PageModule kLikesPage{
     .pageType = 27,
-    .editorTab = 23,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawLikesTitleBar},
     .setUp = setUpLikesPage,
 };

@@ -2,7 +2,6 @@
 #include "pages/chat/qq/qq_editor.h"
 
 #include "editor/input_checks.h"
-#include "pages/chat/chat_background.h"
 #include "pages/chat/qq/qq_controls.h"
 #include "pages/chat/qq/qq_lists.h"
 #include "resources/file_filter.h"
@@ -22,8 +21,6 @@ const QString kNoInsertPosition = QStringLiteral("请选择你需要插入的位
 const QString kInsertCaption = QStringLiteral("Tamsenio");
 const QChar kFullWidthSpace = QChar(0x3000);
 const QChar kRefusedMark = QChar(0x3028); // "〨"
-
-const screen::BackgroundFamily kFamily{16, 0xF1EDEB};
 
 // The tabs of "选择夹5" in order: kind = tab + 1.
 ChatItem itemFromTab(const core::Form& form, int sender)
@@ -66,22 +63,30 @@ ChatItem itemFromTab(const core::Form& form, int sender)
     return item;
 }
 
-void redraw(screen::Workspace& workspace)
-{
-    screen::compose(workspace, screen::ComposeMode::All);
-}
-
-QString avatarBox(bool own)
-{
-    return own ? kOwnAvatar : kOtherAvatar;
-}
-
 } // namespace
 
-TwoSidedChat qqChat(screen::Workspace& workspace)
-{
-    return {kQqChatPageType, kItemList, qqLists(workspace).items};
-}
+const TwoSidedChatTraits kQqChat{
+    .pageType = kQqChatPageType,
+    .data = kQqData,
+    .background = {16, 0xF1EDEB},
+    .controls = {.itemList = kItemList,
+                 .ownAvatar = kOwnAvatar,
+                 .otherAvatar = kOtherAvatar,
+                 .stranger = kStranger,
+                 .pictureBox = kPictureBox,
+                 .ownSend = kOwnSend,
+                 .otherSend = kOtherSend,
+                 .clearList = kClearList,
+                 .refreshList = kRefreshList,
+                 .picturePathButton = kPicturePathButton,
+                 .importOwn = kImportOwn,
+                 .importOther = kImportOther,
+                 .randomOwn = kRandomOwn,
+                 .randomOther = kRandomOther,
+                 .messageEmoji = kMessageEmoji,
+                 .titleEmoji = kTitleEmoji},
+    .addItem = addQqItem,
+};
 
 std::optional<QString> qqItemInputProblem(int kind, const QString& text)
 {
@@ -124,52 +129,8 @@ bool addQqItem(screen::Workspace& workspace, core::Prompter& prompter, int sende
         if (const auto bytes = resources::readPictureFile(item.text))
             item.picture = *bytes;
     }
-    addTwoSidedItem(form, qqChat(workspace), std::move(item), insert);
+    addTwoSidedItem(workspace, kQqChat, std::move(item), insert);
     return true;
-}
-
-bool deleteSelectedQqItem(screen::Workspace& workspace, core::Prompter& prompter)
-{
-    return deleteSelectedTwoSidedItem(workspace.form, qqChat(workspace), prompter, core::defaultCaption());
-}
-
-void clearQqItems(screen::Workspace& workspace)
-{
-    clearTwoSidedChat(workspace.form, qqChat(workspace));
-}
-
-void refreshQqList(screen::Workspace& workspace)
-{
-    rebuildTwoSidedList(workspace.form, qqChat(workspace));
-}
-
-void importQqAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter, bool own)
-{
-    importAvatarInto(workspace.form, avatarBox(own), choosers, prompter);
-}
-
-void randomQqAvatar(screen::Workspace& workspace, bool own)
-{
-    randomAvatarInto(workspace, avatarBox(own));
-    redraw(workspace);
-}
-
-void chooseQqDefaultBackground(screen::Workspace& workspace)
-{
-    chooseChatDefaultBackground(workspace.form, kFamily);
-    redraw(workspace);
-}
-
-void chooseQqBackgroundColour(screen::Workspace& workspace, Choosers& choosers)
-{
-    chooseChatBackgroundColour(workspace.form, kFamily, choosers);
-    redraw(workspace);
-}
-
-void chooseQqBackgroundPicture(screen::Workspace& workspace, Choosers& choosers)
-{
-    chooseChatBackgroundPicture(workspace.form, kFamily, choosers);
-    redraw(workspace);
 }
 
 void switchQqPacketView(screen::Workspace& workspace)
@@ -180,7 +141,7 @@ void switchQqPacketView(screen::Workspace& workspace)
     workspace.pageType = view ? kQqPacketViewPageType : kQqChatPageType;
     workspace.form.setSelectedIndex(kViewTabs, view ? 1 : 0);
     screen::applyDeviceModel(workspace);
-    redraw(workspace);
+    screen::compose(workspace, screen::ComposeMode::All);
 }
 
 } // namespace kelvora::pages

@@ -1,20 +1,20 @@
-// The QQ-style chat editor (page tab "16"): creating items from the tabs of "选择夹5", the
-// transcript's list view, the avatars, the background and the switch to the red-packet view.
-// Each handler is what a button of the editor does; they talk to the user through the
-// Prompter and the Choosers only.
+// The QQ-style chat editor (page tab "16"): creating items from the tabs of "选择夹5" and the
+// switch to the red-packet view. The list view, the avatars and the background are the
+// two-sided chats' (two_sided_chat.h) under the names of kQqChat. Each handler is what a
+// button of the editor does; they talk to the user through the Prompter and the Choosers only.
 #pragma once
 
 #include "core/prompter.h"
 #include "pages/chat/two_sided_chat.h"
-#include "pages/choosers.h"
 #include "screen/workspace.h"
 
 #include <optional>
 
 namespace kelvora::pages {
 
-// The transcript and its list view "List_16_21".
-TwoSidedChat qqChat(screen::Workspace& workspace);
+// The QQ-style chat in the two-sided family: its list view "List_16_21", its avatars, its
+// background family 16 and its "我发" / "他发".
+extern const TwoSidedChatTraits kQqChat;
 
 // What is wrong with `text` as the content of an item of `kind`, as the message to show, or
 // nothing: the full-width space or "〨" in a message, a voice length outside 1–60, an amount
@@ -26,21 +26,6 @@ std::optional<QString> qqItemInputProblem(int kind, const QString& text);
 // caption "Tamsenio", without one). An empty text gives "大哥,内容你填了没有?!". The row is
 // selected; the preview is not redrawn. True when an item was added.
 bool addQqItem(screen::Workspace& workspace, core::Prompter& prompter, int sender);
-
-// Right click on "List_16_21": deletes the selected row and its item after asking.
-bool deleteSelectedQqItem(screen::Workspace& workspace, core::Prompter& prompter);
-// "清空该列表框的所有项目" (no question) and "刷新显示列表框".
-void clearQqItems(screen::Workspace& workspace);
-void refreshQqList(screen::Workspace& workspace);
-
-// "导入" / "随机" beside the avatars: `own` is "me" ("Icon_16_2"), else the other side.
-void importQqAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter, bool own);
-void randomQqAvatar(screen::Workspace& workspace, bool own);
-
-// The background radio buttons; each recomposes.
-void chooseQqDefaultBackground(screen::Workspace& workspace);
-void chooseQqBackgroundColour(screen::Workspace& workspace, Choosers& choosers);
-void chooseQqBackgroundPicture(screen::Workspace& workspace, Choosers& choosers);
 
 // "接收红包预览界面": page type 21 while checked, 16 otherwise, with the same transcript; the
 // layers are made again for the page and the preview composed.

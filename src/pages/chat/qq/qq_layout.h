@@ -6,6 +6,7 @@
 #include "draw/font.h"
 #include "draw/rect.h"
 #include "pages/chat/chat_records.h"
+#include "pages/chat/two_sided_placement.h"
 #include "resources/font_table.h"
 #include "resources/picture_cache.h"
 #include "screen/render_caches.h"
@@ -30,17 +31,7 @@ inline constexpr int kAvatarSide = 82;
 inline constexpr int kBubbleInset = 110;
 inline constexpr int kVoiceHeight = 82;
 
-struct ItemPlacement {
-    float top = 0;    // the running position when the item starts
-    float bottom = 0; // the lowest coordinate it draws at
-    bool own = false; // the owner's item: on the right
-    draw::RectF avatar;
-    draw::RectF box;   // notice shade, notice card, bubble, card or picture frame
-    draw::RectF text;  // notice, message, voice label or poke text
-    draw::RectF icon;  // voice and poke icons; the picture item's photo
-    QRect photoSource; // the part of the photo shown in `icon` (cropped when its shape is extreme)
-    QString shownText;
-};
+using ItemPlacement = TwoSidedPlacement;
 
 // Places the items one after the other, as the page draws them.
 class PageLayout {

@@ -1,35 +1,19 @@
 // The QQ-style chat's transcript (page types 16 and 21 share it): "me" is sender 1, the other side 2.
 #pragma once
 
-#include "pages/chat/chat_records.h"
-#include "screen/page_context.h"
-#include "screen/page_data.h"
-#include "screen/workspace.h"
-
-#include <vector>
+#include "pages/chat/two_sided_chat.h"
 
 namespace kelvora::pages {
 
-struct QqLists : screen::PageDataOf<QqLists> {
-    std::vector<ChatItem> items;
-
-    bool operator==(const QqLists&) const = default;
-};
+using QqLists = TwoSidedLists;
 
 // How the workspace and scene files make, write and read these lists (key "qqItems").
 extern const screen::PageDataKind kQqData;
 
-inline QqLists& qqLists(screen::Workspace& workspace)
+// The transcript in a workspace or a page context.
+template <typename Source> decltype(auto) qqLists(Source& source)
 {
-    return workspace.data.get<QqLists>(kQqData);
-}
-inline const QqLists& qqLists(const screen::Workspace& workspace)
-{
-    return workspace.data.read<QqLists>(kQqData);
-}
-inline const QqLists& qqLists(const screen::PageContext& context)
-{
-    return context.data.read<QqLists>(kQqData);
+    return twoSidedLists(source, kQqData);
 }
 
 } // namespace kelvora::pages

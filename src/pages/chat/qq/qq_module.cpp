@@ -2,6 +2,7 @@
 #include "pages/chat/qq/qq_module.h"
 #include "pages/chat/chat_background.h"
 #include "pages/chat/qq/qq_controls.h"
+#include "pages/chat/qq/qq_editor.h"
 #include "pages/chat/qq/qq_input_bar.h"
 #include "pages/chat/qq/qq_lists.h"
 #include "pages/chat/qq/qq_page.h"
@@ -12,7 +13,6 @@ namespace kelvora::pages {
 
 namespace {
 
-const screen::BackgroundFamily kBackground{16, 0xF1EDEB};
 const screen::ChosenPicture kChosenPictures[] = {{&qq::kChosenPicture}};
 
 const draw::EmojiTarget kEmojiTargets[] = {
@@ -25,16 +25,15 @@ const draw::EmojiTarget kEmojiTargets[] = {
 
 const screen::PageModule kQqChatPage{
     .pageType = 16,
-    .editorTab = 13,
     .subTabs = &qq::kViewTabs,
     .subTab = 0,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 16, .draw = drawQqTitleBar},
     .inputBar = {.height = 155, .draw = drawQqInputBar},
     .renderer = renderQqPage,
-    .background = &kBackground,
+    .background = &kQqChat.background,
     .data = &kQqData,
     .setUp = setUpQqPage,
-    .clearLists = clearQqLists,
+    .clearLists = clearTwoSidedLists<kQqChat>,
     .listControl = &qq::kItemList,
     .memory = &kChatBackgroundMemory,
     .chosenPictures = kChosenPictures,
@@ -46,7 +45,7 @@ const screen::PageModule kQqChatPage{
 const screen::PageModule kQqPacketViewPage{
     .pageType = 21,
     .choosable = false,
-    .editorTab = 13,
+    .editorOf = 16,
     .subTabs = &qq::kViewTabs,
     .subTab = 1,
     // The QQ chat's bar, shrunk and stretched back so that it blurs behind the pop-up.
@@ -57,9 +56,9 @@ const screen::PageModule kQqPacketViewPage{
                  .place = placePacketViewTitleBar},
     .inputBar = {.height = 155, .draw = drawBlurredQqInputBar},
     .renderer = renderQqPage,
-    .background = &kBackground,
+    .background = &kQqChat.background,
     .data = &kQqData,
-    .clearLists = clearQqLists,
+    .clearLists = clearTwoSidedLists<kQqChat>,
     .listControl = &qq::kItemList,
     .memory = &kChatBackgroundMemory,
     .chosenPictures = kChosenPictures,

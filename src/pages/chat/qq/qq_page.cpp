@@ -10,13 +10,13 @@
 #include "draw/nine_slice.h"
 #include "draw/text.h"
 #include "pages/chat/chat_background.h"
+#include "pages/chat/chat_page.h"
 #include "pages/chat/qq/qq_bubble_styles.h"
 #include "pages/chat/qq/qq_controls.h"
+#include "pages/chat/qq/qq_editor.h"
 #include "pages/chat/qq/qq_layout.h"
 #include "pages/chat/qq/qq_lists.h"
-#include "screen/page_module.h"
-
-#include <optional>
+#include "pages/chat/two_sided_page.h"
 
 namespace kelvora::pages {
 
@@ -44,32 +44,18 @@ const draw::RectF kPacketNoticeCentre{60, 10, 15, 30};
 const draw::RectF kOwnFrameCentre{31, 30, 20, 10};
 const draw::RectF kOtherFrameCentre{42, 29, 16, 13};
 
-// How far past an item's placement its drawing may reach.
-constexpr float kDrawSlack = 8;
 // The red-packet view: the transcript shrunk to this and stretched back blurs it.
 constexpr float kBlurScale = 0.12f;
 constexpr float kBlurOverhang = 6;
-
-const draw::EmojiSets& noEmoji()
-{
-    static const draw::EmojiSets empty;
-    return empty;
-}
 
 draw::StringFormat pageFormat(draw::StringAlignment alignment = draw::StringAlignment::Near)
 {
     return {0, alignment, draw::StringAlignment::Center};
 }
 
-struct Tools {
-    const screen::PageContext& context;
+struct Tools : TwoSidedDrawing {
     const PageFonts& fonts;
-    const draw::EmojiSets& emoji;
-    screen::RenderCaches& caches;
-    QImage ownAvatar;
-    QImage otherAvatar;
 
-    QImage piece(const QString& name) const { return context.pictures.picture(name); }
     void stretch(draw::Graphics& graphics, const QString& name, const draw::RectF& box) const
     {
         draw::drawStretchPiece(graphics, caches.stretchPieces, context.archive.get(name), box);
@@ -81,12 +67,6 @@ struct Tools {
                            emoji, draw::EmojiSet::Qq);
     }
 };
-
-void drawAt(draw::Graphics& graphics, const QImage& picture, float x, float y)
-{
-    draw::drawImageAt(graphics, picture, draw::makeRect(draw::truncatePixel(x), draw::truncatePixel(y), 0, 0),
-                      false);
-}
 
 // The `source` part of the photo scaled into `box` and cut to its rounded corners (a
 // diameter of 50).
@@ -142,7 +122,7 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
         return;
     case kQqVoice:
         tools.stretch(graphics, bubblePiece(item.option, sender), p.box);
-        drawAt(graphics, tools.piece(voiceIconPiece(item)), p.icon.x, p.icon.y);
+        drawPictureAt(graphics, tools.piece(voiceIconPiece(item)), p.icon.x, p.icon.y);
         draw::drawText(graphics, p.text, p.shownText, fonts.voice25,
                        qqBubbleTextColour(item.option + 1, item.sender),
                        pageFormat(p.own ? draw::StringAlignment::Far : draw::StringAlignment::Near));
@@ -154,14 +134,14 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
                        fonts.poke, p.own ? kWhite : kBlack, pageFormat());
         return;
     case kQqRedPacket: {
-        drawAt(graphics, tools.piece(redPacketPiece(item)), p.box.x, p.box.y);
+        drawPictureAt(graphics, tools.piece(redPacketPiece(item)), p.box.x, p.box.y);
         const float x = p.own ? p.box.x : 122;
         draw::drawText(graphics, {x, p.top + 135, p.box.width - 12, 100}, item.text, fonts.greeting40,
                        kGreetingGold, pageFormat(draw::StringAlignment::Center));
         return;
     }
     case kQqTransfer: {
-        drawAt(graphics, tools.piece(transferPiece(p.own)), p.box.x, p.box.y);
+        drawPictureAt(graphics, tools.piece(transferPiece(p.own)), p.box.x, p.box.y);
         const float a = p.own ? p.box.x + 19 : 143;
         draw::drawText(graphics, {a, p.top + 30, 300, 50},
                        draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.amount50, kWhite,
@@ -201,25 +181,18 @@ float drawTranscript(draw::Graphics& graphics, const Tools& tools)
     const int height = context.layers.page.height();
     const int screenWidth = context.screen().width();
     const core::Form& form = context.form;
-    static const screen::BackgroundFamily kDefault{16, 0xF1EDEB};
-    const screen::BackgroundFamily& family =
-        context.module && context.module->background ? *context.module->background : kDefault;
-    drawChatBackground(graphics, form, tools.caches, family, width, height);
+    drawChatBackground(graphics, form, tools.caches, kQqChat.background, width, height);
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
 
     const bool stranger = form.checked(kStranger);
     PageLayout layout(screenWidth, width, stranger, tools.fonts, context.pictures, tools.caches);
-    const float visibleTop = static_cast<float>(context.scroll) - kDrawSlack;
-    const float visibleBottom = static_cast<float>(context.scroll + height) + kDrawSlack;
     {
         draw::Graphics::SaveGuard scrolled(graphics);
         graphics.translate(0, -context.scroll);
-        for (const ChatItem& item : qqLists(context).items) {
-            const ItemPlacement placement = layout.place(item);
-            if (placement.bottom < visibleTop || placement.top > visibleBottom)
-                continue;
-            drawItem(graphics, tools, item, placement);
-        }
+        drawShownChatItems(context, qqLists(context).items, layout,
+                           [&](const ChatItem& item, const ItemPlacement& placement) {
+                               drawItem(graphics, tools, item, placement);
+                           });
     }
     if (stranger)
         drawStrangerStrip(graphics, tools, screenWidth);
@@ -241,7 +214,7 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
     const QSize screen = context.screen();
     const int px = screen.width() / 2 - popUp.width() / 2;
     const int py = screen.height() / 2 - popUp.height() / 2 - context.layers.bars.height();
-    drawAt(graphics, popUp, static_cast<float>(px), static_cast<float>(py));
+    drawPictureAt(graphics, popUp, static_cast<float>(px), static_cast<float>(py));
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
     draw::drawCircleImage(graphics, tools.otherAvatar, px + 235, py + 105, 128, 128);
 
@@ -267,17 +240,10 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
 
 int renderQqPage(draw::Graphics& graphics, const screen::PageContext& context)
 {
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
     const PageFonts fonts(context.fonts);
-    const Tools tools{context,
-                      fonts,
-                      context.emoji ? *context.emoji : noEmoji(),
-                      caches,
-                      caches.userPictures.picture(context.form.picture(kOwnAvatar)),
-                      caches.userPictures.picture(context.form.picture(kOtherAvatar))};
+    const Tools tools{{context, caches, kQqChat}, fonts};
     if (context.pageType != kQqPacketViewPageType)
         return draw::truncatePixel(drawTranscript(graphics, tools));
 

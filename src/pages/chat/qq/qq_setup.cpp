@@ -1,11 +1,11 @@
-// The QQ-style chat page's set-up and clearing.
+// The QQ-style chat page's set-up.
 #include "pages/chat/qq/qq_setup.h"
 
 #include "pages/chat/qq/qq_bubble_styles.h"
 #include "pages/chat/qq/qq_controls.h"
 #include "pages/chat/qq/qq_editor.h"
 #include "pages/chat/qq/qq_lists.h"
-#include "pages/chat/two_sided_chat.h"
+#include "pages/declared_texts.h"
 
 namespace kelvora::pages {
 
@@ -27,12 +27,6 @@ ChatItem sampleItem(int kind, int sender, const QString& text, const QString& ex
     return item;
 }
 
-void setDefault(core::Form& form, const QString& box, const QString& text)
-{
-    if (!form.contains(box))
-        form.setText(box, text);
-}
-
 } // namespace
 
 void declareQqEditor(core::Form& form)
@@ -48,14 +42,16 @@ void declareQqEditor(core::Form& form)
             form.setSelectedIndex(styles, 0);
         }
     }
-    setDefault(form, kVoiceBox, QStringLiteral("60"));
-    setDefault(form, kPacketBox, QStringLiteral("恭喜发财"));
-    setDefault(form, kNameBox, kPartnerName);
-    setDefault(form, kAmountBox, QStringLiteral("520.00"));
-    setDefault(form, kNoteBox, QStringLiteral("QQ转账"));
-    setDefault(form, kViewAmount, QStringLiteral("1314.00"));
-    setDefault(form, kViewGreeting, QStringLiteral("恭喜发财"));
-    setDefault(form, kTitleBox, kPartnerName);
+    declareTexts(form, {
+                           {kVoiceBox, QStringLiteral("60")},
+                           {kPacketBox, QStringLiteral("恭喜发财")},
+                           {kNameBox, kPartnerName},
+                           {kAmountBox, QStringLiteral("520.00")},
+                           {kNoteBox, QStringLiteral("QQ转账")},
+                           {kViewAmount, QStringLiteral("1314.00")},
+                           {kViewGreeting, QStringLiteral("恭喜发财")},
+                           {kTitleBox, kPartnerName},
+                       });
     if (!form.contains(kTabs))
         form.setSelectedIndex(kTabs, 0);
 }
@@ -76,19 +72,11 @@ void setUpQqPage(screen::Workspace& workspace, core::Prompter&)
         sampleItem(kQqVoice, 1, QStringLiteral("60"), QStringLiteral("正常"), 1),
         sampleItem(kQqVoice, 2, QStringLiteral("42"), QStringLiteral("正常"), 3),
     };
-    rebuildTwoSidedList(form, qqChat(workspace));
-    randomAvatarInto(workspace, kOwnAvatar);
-    if (form.picture(kOtherAvatar).isEmpty())
-        randomAvatarInto(workspace, kOtherAvatar);
+    finishTwoSidedSetUp(workspace, kQqChat);
     form.setSelectedIndex(kTextStyle, 0);
     form.setSelectedIndex(kVoiceStyle, 0);
     // Chosen from the home page the chat shows as itself, whatever view was left checked.
     form.setChecked(kPacketView, false);
-}
-
-void clearQqLists(screen::Workspace& workspace)
-{
-    qqLists(workspace).items.clear();
 }
 
 } // namespace kelvora::pages

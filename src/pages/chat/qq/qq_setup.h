@@ -1,5 +1,5 @@
-// Entering and leaving the QQ-style chat page: the editor's fixed content, the sample
-// transcript a fresh page starts with, and emptying the transcript on leaving.
+// Entering the QQ-style chat page: the editor's fixed content and the sample transcript a
+// fresh page starts with (leaving it empties the transcript: clearTwoSidedLists).
 #pragma once
 
 #include "core/form.h"
@@ -18,8 +18,5 @@ void declareQqEditor(core::Form& form);
 // two voices), the rebuilt list view and a random avatar for "me" (and for the other side
 // while its box is empty).
 void setUpQqPage(screen::Workspace& workspace, core::Prompter& prompter);
-
-// Leaving the page: the transcript is dropped (the page switch empties "List_16_21").
-void clearQqLists(screen::Workspace& workspace);
 
 } // namespace kelvora::pages

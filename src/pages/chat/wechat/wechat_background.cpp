@@ -9,7 +9,7 @@ namespace kelvora::pages::wechat {
 void drawBackground(draw::Graphics& graphics, const core::Form& form, screen::RenderCaches& caches, int width,
                     int height)
 {
-    drawChatBackground(graphics, form, caches, {kWeChatPageType, kDefaultBackground}, width, height);
+    drawChatBackground(graphics, form, caches, kBackgroundFamily, width, height);
 }
 
 } // namespace kelvora::pages::wechat

@@ -4,14 +4,14 @@
 
 #include "core/form.h"
 #include "draw/graphics.h"
+#include "pages/chat/chat_records.h"
+#include "screen/page_module.h"
 #include "screen/render_caches.h"
-
-#include <cstdint>
 
 namespace kelvora::pages::wechat {
 
-// The default background, 0x00BBGGRR.
-inline constexpr std::uint32_t kDefaultBackground = 0xEBEBEB;
+// The page's background family: the radio buttons "单选框_1_…" and the default grey.
+inline constexpr screen::BackgroundFamily kBackgroundFamily{kWeChatPageType, 0xEBEBEB};
 
 // Fills (0, 0, width, height) as the background radio buttons choose. A chosen colour whose
 // tag is not a number draws the default colour; a chosen picture that does not load draws

@@ -124,8 +124,6 @@ void redraw(screen::Workspace& workspace)
     screen::compose(workspace, screen::ComposeMode::All);
 }
 
-const screen::BackgroundFamily kBackgroundFamily{kWeChatPageType, kDefaultBackground};
-
 } // namespace
 
 std::optional<QString> weChatItemInputProblem(int kind, const QString& text)

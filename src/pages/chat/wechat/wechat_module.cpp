@@ -17,7 +17,6 @@ namespace {
 using draw::EmojiTargetCondition;
 using draw::EmojiWindow;
 
-const screen::BackgroundFamily kBackground{1, wechat::kDefaultBackground};
 const screen::ChosenPicture kChosenPictures[] = {{&wechat::kChosenPicture}};
 
 // Picker buttons 1–5: the message, the user's name in the editor, the name in the user
@@ -35,11 +34,10 @@ const draw::EmojiTarget kEmojiTargets[] = {
 
 const screen::PageModule kWeChatChatPage{
     .pageType = 1,
-    .editorTab = 0,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 1, .draw = drawWeChatTitleBar},
     .inputBar = {.height = 100, .draw = drawWeChatInputBar},
     .renderer = renderWeChatPage,
-    .background = &kBackground,
+    .background = &wechat::kBackgroundFamily,
     .data = &kWeChatData,
     .setUp = setUpWeChatPage,
     .clearLists = clearWeChatLists,

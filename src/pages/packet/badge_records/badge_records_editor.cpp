@@ -3,6 +3,7 @@
 
 #include "editor/sample_data.h"
 #include "pages/avatar_import.h"
+#include "pages/chat/chat_list_view.h"
 #include "pages/packet/badge_records/badge_records_controls.h"
 #include "pages/packet/badge_records/badge_records_lists.h"
 #include "pages/packet/packet_editor.h"
@@ -26,6 +27,20 @@ int chosenType(const core::Form& form)
     return type;
 }
 
+QString badgeRecordRow(const BadgedPacketRecord& record)
+{
+    return listViewRow({record.name, record.date, QString::number(record.type), record.amount});
+}
+
+const packet::RecordListEditor<BadgedPacketRecord> kBadgeListEditor{
+    .records = [](screen::Workspace& workspace) -> std::vector<BadgedPacketRecord>& {
+        return badgeRecordLists(workspace).records;
+    },
+    .view = kRecordList,
+    .row = badgeRecordRow,
+    .nothingSelected = packet::kNothingSelectedMessage,
+};
+
 } // namespace
 
 void addBadgeRecord(screen::Workspace& workspace, core::Prompter& prompter)
@@ -37,23 +52,13 @@ void addBadgeRecord(screen::Workspace& workspace, core::Prompter& prompter)
         prompter.warn(packet::kForgotMessage);
         return;
     }
-    badgeRecordLists(workspace).records.push_back(record);
-    packet::appendListRow(form, kRecordList,
-                          {record.name, record.date, QString::number(record.type), record.amount});
+    kBadgeListEditor.append(workspace, record);
     screen::compose(workspace, screen::ComposeMode::Page);
 }
 
 void deleteBadgeRecord(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    std::vector<BadgedPacketRecord>& records = badgeRecordLists(workspace).records;
-    const int row = packet::selectedListRow(workspace.form, kRecordList, static_cast<int>(records.size()));
-    if (row < 0) {
-        prompter.warn(packet::kNothingSelectedMessage);
-        return;
-    }
-    records.erase(records.begin() + row);
-    packet::removeListRow(workspace.form, kRecordList, row);
-    screen::compose(workspace, screen::ComposeMode::Page);
+    kBadgeListEditor.deleteSelected(workspace, prompter);
 }
 
 void importBadgeRecordsAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)

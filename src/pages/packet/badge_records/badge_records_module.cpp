@@ -11,7 +11,6 @@ namespace kelvora::pages {
 // The records stay when the page is left: no clearing.
 const screen::PageModule kBadgeRecordsPage{
     .pageType = 19,
-    .editorTab = 16,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 19, .draw = drawRedPacketYearBar},
     .renderer = renderBadgeRecordsPage,
     .data = &kBadgeRecordData,

@@ -10,8 +10,6 @@
 #include "pages/packet/box_text.h"
 #include "screen/render_caches.h"
 
-#include <optional>
-
 namespace kelvora::pages {
 
 using namespace badge_records;
@@ -188,10 +186,8 @@ int renderBadgeRecordsPage(draw::Graphics& graphics, const screen::PageContext& 
     const int tabHeight = wide ? 144 : 136;
     const bool sentTab = context.form.selectedIndex(kTabCombo) == 1;
 
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     draw::fillRect(graphics, box(0, 0, static_cast<float>(width), static_cast<float>(height)), rgb(0xFFFFFF));
     drawHeader(graphics, context, caches, headerHeight);

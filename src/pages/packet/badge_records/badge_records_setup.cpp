@@ -2,8 +2,8 @@
 #include "pages/packet/badge_records/badge_records_setup.h"
 
 #include "editor/sample_data.h"
+#include "pages/declared_texts.h"
 #include "pages/packet/badge_records/badge_records_controls.h"
-#include "pages/packet/packet_editor.h"
 
 namespace kelvora::pages {
 
@@ -11,17 +11,17 @@ using namespace badge_records;
 
 void declareBadgeRecordsEditor(core::Form& form)
 {
-    packet::declareTexts(form, {
-                                   {kUserName, QStringLiteral("Tamsenio")},
-                                   {kReceivedTotal, QStringLiteral("100.00")},
-                                   {kReceivedCount, QStringLiteral("100")},
-                                   {kSentTotal, QStringLiteral("100.00")},
-                                   {kSentCount, QStringLiteral("100")},
-                                   {kYear, QStringLiteral("2016")},
-                                   {kNewName, QStringLiteral("Kelvora")},
-                                   {kNewDate, QStringLiteral("2016-07-06 12:00:00")},
-                                   {kNewAmount, QStringLiteral("100.00")},
-                               });
+    declareTexts(form, {
+                           {kUserName, QStringLiteral("Tamsenio")},
+                           {kReceivedTotal, QStringLiteral("100.00")},
+                           {kReceivedCount, QStringLiteral("100")},
+                           {kSentTotal, QStringLiteral("100.00")},
+                           {kSentCount, QStringLiteral("100")},
+                           {kYear, QStringLiteral("2016")},
+                           {kNewName, QStringLiteral("Kelvora")},
+                           {kNewDate, QStringLiteral("2016-07-06 12:00:00")},
+                           {kNewAmount, QStringLiteral("100.00")},
+                       });
     if (!form.contains(kTabCombo)) {
         form.setItems(kTabCombo, {QStringLiteral("收到"), QStringLiteral("发出")});
         form.setSelectedIndex(kTabCombo, 0);

@@ -17,7 +17,6 @@ const screen::ChosenPicture kChosenPictures[] = {{&call_screen::kWallpaperPath, 
 // The bars are the top of the wallpaper, so they keep their height without a device choice.
 const screen::PageModule kCallScreenPage{
     .pageType = 22,
-    .editorTab = 18,
     .barsHeight = 45,
     .barsWithoutDevice = true,
     .titleBar = {.base = screen::TitleBarBase::Backdrop, .place = placeCallTitleBar},

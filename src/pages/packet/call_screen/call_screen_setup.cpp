@@ -1,8 +1,8 @@
 // The incoming-call screen: defaults and set-up.
 #include "pages/packet/call_screen/call_screen_setup.h"
 
+#include "pages/declared_texts.h"
 #include "pages/packet/call_screen/call_screen_controls.h"
-#include "pages/packet/packet_editor.h"
 
 namespace kelvora::pages {
 
@@ -10,12 +10,12 @@ using namespace call_screen;
 
 void declareCallScreenEditor(core::Form& form)
 {
-    packet::declareTexts(form, {
-                                   {kCallerName, QStringLiteral("Kelvora")},
-                                   {kSecondLine, QStringLiteral("广东 清远")},
-                                   {kSlideText, QStringLiteral("滚动一下即可接听")},
-                                   {kWallpaperPath, QString()},
-                               });
+    declareTexts(form, {
+                           {kCallerName, QStringLiteral("Kelvora")},
+                           {kSecondLine, QStringLiteral("广东 清远")},
+                           {kSlideText, QStringLiteral("滚动一下即可接听")},
+                           {kWallpaperPath, QString()},
+                       });
     if (!form.contains(kLanguage)) {
         form.setItems(kLanguage, {QStringLiteral("中文"), QStringLiteral("香港"), QStringLiteral("English")});
         form.setSelectedIndex(kLanguage, 0);

@@ -20,6 +20,15 @@ void recompose(screen::Workspace& workspace)
     screen::compose(workspace, screen::ComposeMode::Page);
 }
 
+const packet::RecordListEditor<PacketClaim> kClaimListEditor{
+    .records = [](screen::Workspace& workspace) -> std::vector<PacketClaim>& {
+        return curvedDetailLists(workspace).claims;
+    },
+    .view = kClaimList,
+    .row = claimListRow,
+    .nothingSelected = kNothingSelected,
+};
+
 } // namespace
 
 void recomposeCurvedDetail(screen::Workspace& workspace)
@@ -35,42 +44,26 @@ QString claimListRow(const PacketClaim& claim)
 
 void refreshClaimList(screen::Workspace& workspace)
 {
-    QStringList rows;
-    for (const PacketClaim& claim : curvedDetailLists(workspace).claims)
-        rows.push_back(claimListRow(claim));
-    workspace.form.setItems(kClaimList, rows);
-    workspace.form.setSelectedIndex(kClaimList, -1);
+    kClaimListEditor.refresh(workspace);
 }
 
 void addClaim(screen::Workspace& workspace)
 {
     const core::Form& form = workspace.form;
-    curvedDetailLists(workspace).claims.push_back({.avatar = form.picture(kClaimIcon),
-                                                   .name = form.text(kClaimName),
-                                                   .time = form.text(kClaimTime),
-                                                   .amount = form.text(kClaimAmount)});
-    refreshClaimList(workspace);
-    recompose(workspace);
+    kClaimListEditor.add(workspace, {.avatar = form.picture(kClaimIcon),
+                                     .name = form.text(kClaimName),
+                                     .time = form.text(kClaimTime),
+                                     .amount = form.text(kClaimAmount)});
 }
 
 void deleteSelectedClaim(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    auto& claims = curvedDetailLists(workspace).claims;
-    const int row = packet::selectedListRow(workspace.form, kClaimList, static_cast<int>(claims.size()));
-    if (row < 0) {
-        prompter.warn(kNothingSelected);
-        return;
-    }
-    claims.erase(claims.begin() + row);
-    packet::removeListRow(workspace.form, kClaimList, row);
-    recompose(workspace);
+    kClaimListEditor.deleteSelected(workspace, prompter);
 }
 
 void deleteAllClaims(screen::Workspace& workspace)
 {
-    curvedDetailLists(workspace).claims.clear();
-    refreshClaimList(workspace);
-    recompose(workspace);
+    kClaimListEditor.deleteAll(workspace);
 }
 
 void importSenderAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)

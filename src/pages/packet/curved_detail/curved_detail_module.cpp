@@ -11,7 +11,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kCurvedDetailPage{
     .pageType = 24,
-    .editorTab = 20,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketDetailBar},
     .renderer = renderCurvedDetailPage,
     .translatesByScroll = true,

@@ -9,8 +9,6 @@
 #include "pages/packet/packet_text.h"
 #include "screen/render_caches.h"
 
-#include <optional>
-
 namespace kelvora::pages {
 
 using namespace curved_detail;
@@ -116,11 +114,8 @@ int renderCurvedDetailPage(draw::Graphics& graphics, const screen::PageContext& 
 {
     const int width = context.layers.page.width();
     const int height = context.layers.page.height();
-    // Contexts made without a workspace bring no caches: this compose keeps its own.
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     {
         draw::Graphics::SaveGuard plain(graphics);

@@ -20,6 +20,15 @@ void recompose(screen::Workspace& workspace)
     screen::compose(workspace, screen::ComposeMode::Page);
 }
 
+const packet::RecordListEditor<PacketRecord> kRankingListEditor{
+    .records = [](screen::Workspace& workspace) -> std::vector<PacketRecord>& {
+        return rankingRecordsLists(workspace).records;
+    },
+    .view = kRecordList,
+    .row = recordListRow,
+    .nothingSelected = kNothingSelected,
+};
+
 } // namespace
 
 QString recordListRow(const PacketRecord& record)
@@ -29,40 +38,24 @@ QString recordListRow(const PacketRecord& record)
 
 void refreshRecordList(screen::Workspace& workspace)
 {
-    QStringList rows;
-    for (const PacketRecord& record : rankingRecordsLists(workspace).records)
-        rows.push_back(recordListRow(record));
-    workspace.form.setItems(kRecordList, rows);
-    workspace.form.setSelectedIndex(kRecordList, -1);
+    kRankingListEditor.refresh(workspace);
 }
 
 void addRecord(screen::Workspace& workspace)
 {
     const core::Form& form = workspace.form;
-    rankingRecordsLists(workspace).records.push_back(
-        {form.text(kRecordName), form.text(kRecordDate), form.text(kRecordAmount)});
-    refreshRecordList(workspace);
-    recompose(workspace);
+    kRankingListEditor.add(workspace,
+                           {form.text(kRecordName), form.text(kRecordDate), form.text(kRecordAmount)});
 }
 
 void deleteSelectedRecord(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    auto& records = rankingRecordsLists(workspace).records;
-    const int row = packet::selectedListRow(workspace.form, kRecordList, static_cast<int>(records.size()));
-    if (row < 0) {
-        prompter.warn(kNothingSelected);
-        return;
-    }
-    records.erase(records.begin() + row);
-    packet::removeListRow(workspace.form, kRecordList, row);
-    recompose(workspace);
+    kRankingListEditor.deleteSelected(workspace, prompter);
 }
 
 void deleteAllRecords(screen::Workspace& workspace)
 {
-    rankingRecordsLists(workspace).records.clear();
-    refreshRecordList(workspace);
-    recompose(workspace);
+    kRankingListEditor.deleteAll(workspace);
 }
 
 void showReceivedRecords(screen::Workspace& workspace)

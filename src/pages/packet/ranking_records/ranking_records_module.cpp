@@ -11,7 +11,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kRankingRecordsPage{
     .pageType = 25,
-    .editorTab = 21,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketRecordsBar},
     .renderer = renderRankingRecordsPage,
     .translatesByScroll = true,

@@ -9,8 +9,6 @@
 #include "pages/packet/ranking_records/ranking_records_lists.h"
 #include "screen/render_caches.h"
 
-#include <optional>
-
 namespace kelvora::pages {
 
 using namespace ranking_records;
@@ -141,10 +139,8 @@ int rankingRecordsContentHeight(int records, bool receivedTab)
 int renderRankingRecordsPage(draw::Graphics& graphics, const screen::PageContext& context)
 {
     const int height = context.layers.page.height();
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     graphics.clear(0xFFFFFFFF); // opaque: a scroll redraws the layer without clearing it first
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);

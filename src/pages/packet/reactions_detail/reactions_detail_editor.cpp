@@ -3,6 +3,7 @@
 
 #include "editor/sample_data.h"
 #include "pages/avatar_import.h"
+#include "pages/chat/chat_list_view.h"
 #include "pages/packet/packet_editor.h"
 #include "pages/packet/reactions_detail/reactions_detail_controls.h"
 #include "pages/packet/reactions_detail/reactions_detail_lists.h"
@@ -60,6 +61,20 @@ void randomInto(screen::Workspace& workspace, const QString& icon)
     screen::compose(workspace, screen::ComposeMode::Page);
 }
 
+QString reactionClaimRow(const ReactionClaim& claim)
+{
+    return listViewRow({claim.name, claim.time, QString::number(claim.flags), claim.amount});
+}
+
+const packet::RecordListEditor<ReactionClaim> kReactionListEditor{
+    .records = [](screen::Workspace& workspace) -> std::vector<ReactionClaim>& {
+        return reactionClaimLists(workspace).claims;
+    },
+    .view = kShareList,
+    .row = reactionClaimRow,
+    .nothingSelected = packet::kNothingSelectedMessage,
+};
+
 } // namespace
 
 void addReactionClaim(screen::Workspace& workspace, core::Prompter& prompter)
@@ -74,9 +89,7 @@ void addReactionClaim(screen::Workspace& workspace, core::Prompter& prompter)
     if (resources::loadImageFromBytes(claim.avatar).isNull()) {
         prompter.error(kAvatarFailure + kReactionsContact);
     } else {
-        reactionClaimLists(workspace).claims.push_back(claim);
-        packet::appendListRow(form, kShareList,
-                              {claim.name, claim.time, QString::number(claim.flags), claim.amount});
+        kReactionListEditor.append(workspace, claim);
         form.setPicture(kNewIcon, editor::randomAvatar(workspace.archive(), workspace.random));
         screen::compose(workspace, screen::ComposeMode::Page);
     }
@@ -89,15 +102,7 @@ void addReactionClaim(screen::Workspace& workspace, core::Prompter& prompter)
 
 void deleteReactionClaim(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    std::vector<ReactionClaim>& claims = reactionClaimLists(workspace).claims;
-    const int row = packet::selectedListRow(workspace.form, kShareList, static_cast<int>(claims.size()));
-    if (row < 0) {
-        prompter.warn(packet::kNothingSelectedMessage);
-        return;
-    }
-    claims.erase(claims.begin() + row);
-    packet::removeListRow(workspace.form, kShareList, row);
-    screen::compose(workspace, screen::ComposeMode::Page);
+    kReactionListEditor.deleteSelected(workspace, prompter);
 }
 
 void checkReactionShareCount(screen::Workspace& workspace, core::Prompter& prompter)

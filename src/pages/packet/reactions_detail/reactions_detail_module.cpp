@@ -11,7 +11,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kReactionsDetailPage{
     .pageType = 20,
-    .editorTab = 17,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 20, .draw = drawRedPacketYearBar},
     .renderer = renderReactionsDetailPage,
     .data = &kReactionClaimData,

@@ -10,8 +10,6 @@
 #include "pages/packet/reactions_detail/reactions_detail_lists.h"
 #include "screen/render_caches.h"
 
-#include <optional>
-
 namespace kelvora::pages {
 
 using namespace reactions_detail;
@@ -195,10 +193,8 @@ int renderReactionsDetailPage(draw::Graphics& graphics, const screen::PageContex
     const int n = static_cast<int>(claims.size());
     const Summary summary{n, context.form.number(kShareCount) == n};
 
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     graphics.setSmoothingMode(draw::SmoothingMode::None);
     draw::fillRect(graphics, box(0, 0, static_cast<float>(width), static_cast<float>(height)), rgb(0xFFFFFF));

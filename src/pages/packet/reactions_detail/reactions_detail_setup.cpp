@@ -2,7 +2,7 @@
 #include "pages/packet/reactions_detail/reactions_detail_setup.h"
 
 #include "editor/sample_data.h"
-#include "pages/packet/packet_editor.h"
+#include "pages/declared_texts.h"
 #include "pages/packet/reactions_detail/reactions_detail_controls.h"
 #include "pages/packet/reactions_detail/reactions_detail_lists.h"
 
@@ -19,19 +19,19 @@ const QString kYear = QStringLiteral("编辑框98");
 
 void declareReactionsDetailEditor(core::Form& form)
 {
-    packet::declareTexts(form, {
-                                   {kSenderName, QStringLiteral("Kelvora")},
-                                   {kTotalAmount, QStringLiteral("100.00")},
-                                   {kTitle, QStringLiteral("恭喜发财")},
-                                   {kShareCount, QStringLiteral("10")},
-                                   {kRemaining, QStringLiteral("100.00")},
-                                   {kHeartCount, QStringLiteral("0")},
-                                   {kBrokenHeartCount, QStringLiteral("0")},
-                                   {kNewName, QStringLiteral("Kelvora")},
-                                   {kNewTime, QStringLiteral("12:00:00")},
-                                   {kNewAmount, QStringLiteral("100")},
-                                   {kYear, QStringLiteral("2016")},
-                               });
+    declareTexts(form, {
+                           {kSenderName, QStringLiteral("Kelvora")},
+                           {kTotalAmount, QStringLiteral("100.00")},
+                           {kTitle, QStringLiteral("恭喜发财")},
+                           {kShareCount, QStringLiteral("10")},
+                           {kRemaining, QStringLiteral("100.00")},
+                           {kHeartCount, QStringLiteral("0")},
+                           {kBrokenHeartCount, QStringLiteral("0")},
+                           {kNewName, QStringLiteral("Kelvora")},
+                           {kNewTime, QStringLiteral("12:00:00")},
+                           {kNewAmount, QStringLiteral("100")},
+                           {kYear, QStringLiteral("2016")},
+                       });
     if (!form.contains(kNoReaction))
         form.checkRadio(kNoReaction, kReactionButtons);
 }

@@ -9,7 +9,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kBankTransferPage{
     .pageType = 7,
-    .editorTab = 5,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 7},
     .renderer = renderBankTransferPage,
     .setUp = setUpBankTransferPage,
@@ -18,7 +17,6 @@ const screen::PageModule kBankTransferPage{
 
 const screen::PageModule kBankTransferPage10{
     .pageType = 10,
-    .editorTab = 8,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 10},
     .renderer = renderBankTransferPage,
     .setUp = setUpTransferPage,
@@ -26,7 +24,7 @@ const screen::PageModule kBankTransferPage10{
 
 const screen::PageModule kBankTransferPage11{
     .pageType = 11,
-    .editorTab = 8,
+    .editorOf = 10,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 11},
     .renderer = renderBankTransferPage,
     .setUp = setUpTransferPage,

@@ -11,7 +11,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kBillListPage{
     .pageType = 15,
-    .editorTab = 12,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillListBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderBillListPage,

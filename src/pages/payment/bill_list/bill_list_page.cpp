@@ -11,7 +11,6 @@
 #include "screen/render_caches.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace kelvora::pages {
 
@@ -92,11 +91,8 @@ int renderBillListPage(draw::Graphics& graphics, const screen::PageContext& cont
     const int height = context.layers.page.height();
     const std::vector<BillEntry>& entries = billLists(context).entries;
 
-    // Contexts made without a workspace bring no caches: this compose keeps its own.
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     draw::fillRect(graphics, draw::makeRect(0, 0, width, height), kWhite);
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);

@@ -11,7 +11,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kCardWallPage{
     .pageType = 9,
-    .editorTab = 7,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = drawWalletBillBar},
     .renderer = renderCardWallPage,
     .data = &kCardWallData,
@@ -22,42 +21,36 @@ const screen::PageModule kCardWallPage{
 
 const screen::PageModule kEditorOnlyPage5{
     .pageType = 5,
-    .editorTab = 2,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 5},
     .setUp = setUpProfileEditor5,
 };
 
 const screen::PageModule kEditorOnlyPage6{
     .pageType = 6,
-    .editorTab = 3,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 6},
     .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage8{
     .pageType = 8,
-    .editorTab = 6,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 8},
     .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage12{
     .pageType = 12,
-    .editorTab = 9,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 12},
     .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage13{
     .pageType = 13,
-    .editorTab = 10,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 13},
     .setUp = setUpEditorOnlyPage,
 };
 
 const screen::PageModule kEditorOnlyPage14{
     .pageType = 14,
-    .editorTab = 11,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 14},
     .setUp = setUpProfileEditor14,
 };

@@ -12,7 +12,6 @@
 #include "screen/render_caches.h"
 
 #include <QPainterPath>
-#include <optional>
 
 namespace kelvora::pages {
 
@@ -108,10 +107,8 @@ int renderCardWallPage(draw::Graphics& graphics, const screen::PageContext& cont
     const int width = context.layers.page.width();
     const int height = context.layers.page.height();
     const CardWallSizes sizes = cardWallSizes(context.device);
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     graphics.clear(draw::makeArgb(0xF2F2F2));
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);

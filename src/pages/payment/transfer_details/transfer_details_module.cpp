@@ -10,7 +10,6 @@ namespace kelvora::pages {
 
 const screen::PageModule kTransferDetailsPage{
     .pageType = 3,
-    .editorTab = 1,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderTransferDetailsPage,
@@ -19,7 +18,7 @@ const screen::PageModule kTransferDetailsPage{
 
 const screen::PageModule kTransferDetailsPage4{
     .pageType = 4,
-    .editorTab = 1,
+    .editorOf = 3,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderTransferDetailsPage,
@@ -28,7 +27,6 @@ const screen::PageModule kTransferDetailsPage4{
 
 const screen::PageModule kBillDetailsPage{
     .pageType = 18,
-    .editorTab = 15,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillDetailBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderTransferDetailsPage,

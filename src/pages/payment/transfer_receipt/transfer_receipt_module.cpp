@@ -19,7 +19,6 @@ void drawPaymentSuccessTitleBar(screen::title_bar::Canvas& canvas)
 
 const screen::PageModule kTransferReceiptPage{
     .pageType = 2,
-    .editorTab = 4,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 2},
     .renderer = renderTransferReceiptPage,
     .setUp = setUpTransferReceiptPage,
@@ -27,7 +26,6 @@ const screen::PageModule kTransferReceiptPage{
 
 const screen::PageModule kPaymentSuccessPage{
     .pageType = 28,
-    .editorTab = 24,
     .titleBar = {.base = screen::TitleBarBase::Stored,
                  .pictureNumber = 28,
                  .draw = drawPaymentSuccessTitleBar},

@@ -10,8 +10,6 @@
 #include "pages/payment/wallets/wallets_pages.h"
 #include "screen/render_caches.h"
 
-#include <optional>
-
 namespace kelvora::pages {
 
 namespace {
@@ -110,10 +108,8 @@ int renderCardWalletPage(draw::Graphics& graphics, const screen::PageContext& co
 {
     const int width = context.layers.page.width();
     const int height = context.layers.page.height();
-    std::optional<screen::RenderCaches> ownCaches;
-    if (!context.caches)
-        ownCaches.emplace();
-    screen::RenderCaches& caches = context.caches ? *context.caches : *ownCaches;
+    const screen::ComposeCaches composeCaches(context.caches);
+    screen::RenderCaches& caches = composeCaches.get();
 
     graphics.clear(draw::makeArgb(0xF8F8F8));
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);

@@ -1,8 +1,10 @@
 // The editor tabs of page types 5, 6, 8, 12, 13 and 14, whose pages draw nothing but the
-// bars: fields, the "随机" and "导入" buttons of 5 and 14, the slider of 6.
+// bars: fields, the "随机" and "导入" buttons of 5 and 14, the slider of 6. Each has its own
+// .ui file; they share the page's declaring of their fields.
 #pragma once
 
 #include "app/editor_tab.h"
+#include "pages/payment/card_wall/editor_only_pages.h"
 
 #include <QString>
 
@@ -11,8 +13,6 @@ namespace kelvora::app {
 // 5 and 14: a name, an account, amounts and a picture with their buttons.
 class ProfileTab : public EditorTab {
     Q_OBJECT
-public:
-    using EditorTab::EditorTab;
 
 protected:
     struct ProfileNames {
@@ -24,7 +24,17 @@ protected:
         QString randomAvatar;
         QString importAvatar;
     };
+
     // Names and accounts from the sample lists, avatars from the archive or a file.
+    template <typename UiForm>
+    ProfileTab(const Session& session, FormBinder& binder, QWidget* parent, DesignedBy<UiForm> form,
+               const QStringList& controls, const ProfileNames& profile)
+        : EditorTab(session, binder, parent, form, {pages::declareEditorOnlyFields, controls})
+    {
+        connectProfile(profile);
+    }
+
+private:
     void connectProfile(const ProfileNames& names);
 };
 
