@@ -181,6 +181,41 @@ TEST_F(EditorFitTest, ALargerWindowGivesTheListsTheRoom)
 // The payment pages' tabs at the shell's own size: every control shown whole.
 class PaymentEditorFitTest : public ShellTest {};
 
+// Every page's tab at the shell's own size, with each page of each of its tab controls shown
+// in turn: every control shown whole.
+class EveryEditorFitTest : public ShellTest {};
+
+TEST_F(EveryEditorFitTest, EveryPagesTabShowsEveryControlWhole)
+{
+    ASSERT_EQ(shell->size(), QSize(800, 600));
+    for (const screen::PageModule* module : workspace->catalogue().modules()) {
+        if (!module->choosable)
+            continue;
+        choosePage(module->pageType);
+        QCoreApplication::processEvents();
+        const QWidget* tab = shell->mainForm().pageTab(module->pageType);
+        if (!tab)
+            continue; // nothing to edit
+        QStringList faults;
+        const auto check = [&] {
+            QCoreApplication::processEvents();
+            for (const QWidget* control : tab->findChildren<QWidget*>()) {
+                if (app::isBindableName(control->objectName()) && control->isVisibleTo(tab))
+                    faults << placementFaults(control, tab->parentWidget());
+            }
+        };
+        check();
+        for (QTabWidget* kinds : tab->findChildren<QTabWidget*>()) {
+            for (int index = 0; index < kinds->count(); ++index) {
+                kinds->setCurrentIndex(index);
+                check();
+            }
+        }
+        faults.removeDuplicates();
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "") << "page " << module->pageType;
+    }
+}
+
 TEST_F(PaymentEditorFitTest, NoControlOfTheBillListOrTransferReceiptTabIsClipped)
 {
     ASSERT_EQ(shell->size(), QSize(800, 600));
