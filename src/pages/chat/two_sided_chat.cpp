@@ -25,7 +25,7 @@ const QString& avatarBox(const TwoSidedChatTraits& chat, bool own)
     return own ? chat.controls.ownAvatar : chat.controls.otherAvatar;
 }
 
-void randomAvatarInto(screen::Workspace& workspace, const QString& icon)
+void putRandomAvatar(screen::Workspace& workspace, const QString& icon)
 {
     workspace.form.setPicture(icon, editor::randomAvatar(workspace.archive(), workspace.random));
 }
@@ -121,7 +121,7 @@ void importTwoSidedAvatar(screen::Workspace& workspace, const TwoSidedChatTraits
 
 void randomTwoSidedAvatar(screen::Workspace& workspace, const TwoSidedChatTraits& chat, bool own)
 {
-    randomAvatarInto(workspace, avatarBox(chat, own));
+    putRandomAvatar(workspace, avatarBox(chat, own));
     recomposeTwoSided(workspace);
 }
 
@@ -148,9 +148,9 @@ void chooseTwoSidedBackgroundPicture(screen::Workspace& workspace, const TwoSide
 void finishTwoSidedSetUp(screen::Workspace& workspace, const TwoSidedChatTraits& chat)
 {
     refreshTwoSidedList(workspace, chat);
-    randomAvatarInto(workspace, chat.controls.ownAvatar);
+    putRandomAvatar(workspace, chat.controls.ownAvatar);
     if (workspace.form.picture(chat.controls.otherAvatar).isEmpty())
-        randomAvatarInto(workspace, chat.controls.otherAvatar);
+        putRandomAvatar(workspace, chat.controls.otherAvatar);
 }
 
 } // namespace kelvora::pages
