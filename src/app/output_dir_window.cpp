@@ -4,7 +4,6 @@
 #include "app/output_directory.h"
 #include "ui_output_dir_window.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,11 +16,6 @@ namespace {
 const QString kField = QStringLiteral("编辑框1");
 
 } // namespace
-
-QString programDirectory()
-{
-    return QCoreApplication::applicationDirPath();
-}
 
 OutputDirWindow::OutputDirWindow(core::SettingsStore& settings, core::Prompter& prompter, QWidget* parent)
     : QWidget(parent), settings_(settings), prompter_(prompter), ui_(std::make_unique<Ui::OutputDirWindow>()),

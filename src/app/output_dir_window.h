@@ -46,7 +46,4 @@ private:
     FolderChooser chooseFolder_;
 };
 
-// The folder the program's executable is in.
-QString programDirectory();
-
 } // namespace kelvora::app

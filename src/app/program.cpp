@@ -169,7 +169,6 @@ void Program::showShellWhenReady()
     // A scene file to open, or the page the program was left on, once the shell is on the
     // screen: what it asks shows above it.
     QTimer::singleShot(0, shell_.get(), [this] { shell_->resume(sceneFile_); });
-    Q_EMIT shellShown();
 }
 
 void Program::openShell(const QString& homeFolder)

@@ -35,10 +35,6 @@ public:
     void start();
     ShellWindow* shell() const { return shell_.get(); }
 
-Q_SIGNALS:
-    // The shell is shown (start-up is over).
-    void shellShown();
-
 private:
     void workerFinished(const StartupOutcome& outcome);
     void openShell(const QString& homeFolder);

@@ -130,46 +130,4 @@ void selectDeviceModel(Workspace& workspace)
     compose(workspace, ComposeMode::All);
 }
 
-void copyWithColourKey(const QImage& source, QImage& destination, const QRect& target)
-{
-    if (source.isNull() || destination.isNull() || target.isEmpty())
-        return;
-    if (destination.format() != QImage::Format_ARGB32_Premultiplied)
-        destination.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QImage from = source.format() == QImage::Format_ARGB32_Premultiplied
-                            ? source
-                            : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRect clipped = target.intersected(destination.rect());
-    const qint64 sw = from.width();
-    const qint64 sh = from.height();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        const int sy = static_cast<int>((y - target.top()) * sh / target.height());
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-        auto* out = reinterpret_cast<QRgb*>(destination.scanLine(y));
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            const QRgb pixel = in[(x - target.left()) * sw / target.width()];
-            // The key compares the colour bytes only, as a copy between device contexts does.
-            if ((pixel & 0x00FFFFFFu) != 0x00FF0000u)
-                out[x] = pixel;
-        }
-    }
-}
-
-void copyLayersToPreview(const Layers& layers, int screenHeight, QImage& box, ComposeMode mode)
-{
-    if (screenHeight <= 0 || box.isNull())
-        return;
-    const double ratio = static_cast<double>(box.height()) / screenHeight;
-    const auto shown = [ratio](const QImage& layer) { return static_cast<int>(ratio * layer.height()); };
-    const int barsHeight = shown(layers.bars);
-    const int pageHeight = shown(layers.page);
-    if (mode != ComposeMode::Page)
-        copyWithColourKey(layers.bars, box, QRect(0, 0, box.width(), barsHeight));
-    if (mode != ComposeMode::Bars)
-        copyWithColourKey(layers.page, box, QRect(0, barsHeight, box.width(), pageHeight));
-    if (mode == ComposeMode::All)
-        copyWithColourKey(layers.input, box,
-                          QRect(0, barsHeight + pageHeight, box.width(), shown(layers.input)));
-}
-
 } // namespace kelvora::screen

@@ -37,15 +37,4 @@ void setScrollRange(core::Form& form, int overflow);
 void applyDeviceModel(Workspace& workspace);
 void selectDeviceModel(Workspace& workspace);
 
-// Stretches the whole of `source` into `target` of `destination` (nearest pixel), leaving
-// the target's pixels where the source pixel is pure red (255, 0, 0): the preview's colour
-// key, so a page can keep parts of the box as they were. `destination` must hold
-// ARGB32_Premultiplied pixels; it is converted otherwise.
-void copyWithColourKey(const QImage& source, QImage& destination, const QRect& target);
-
-// Copies the layers that `mode` shows into a preview box picture of `box` size: the width
-// stretched to the box, each height scaled by box height / screen height (truncated), one
-// layer under the other, through the colour key. What the box held stays under red pixels.
-void copyLayersToPreview(const Layers& layers, int screenHeight, QImage& box, ComposeMode mode);
-
 } // namespace kelvora::screen

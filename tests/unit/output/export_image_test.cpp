@@ -60,7 +60,7 @@ int drawRedPixel(draw::Graphics& graphics, const screen::PageContext&)
     return 0;
 }
 
-TEST(ExportImage, PureRedStaysInTheExportButNotInThePreview)
+TEST(ExportImage, PureRedStaysInTheExport)
 {
     screen::fixture::TestPages pages;
     pages.replace(27, {drawRedPixel});
@@ -68,13 +68,6 @@ TEST(ExportImage, PureRedStaysInTheExportButNotInThePreview)
 
     const QImage picture = renderExportImage(*ws);
     EXPECT_EQ(picture.pixel(10, 128 + 20), qRgb(255, 0, 0));
-
-    screen::compose(*ws, screen::ComposeMode::All);
-    QImage box(750, 1334, QImage::Format_ARGB32_Premultiplied);
-    box.fill(Qt::black);
-    screen::copyLayersToPreview(ws->layers, 1334, box, screen::ComposeMode::All);
-    EXPECT_EQ(box.pixel(10, 128 + 20), qRgb(0, 0, 0));
-    EXPECT_EQ(box.pixel(11, 128 + 20), qRgb(255, 255, 255));
 }
 
 TEST(ExportImage, PngCarriesTheMockUpLabel)

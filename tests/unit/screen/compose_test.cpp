@@ -131,51 +131,5 @@ TEST_F(Compose, PacketViewAndCallScreenDarkenTheBars)
     }
 }
 
-TEST(Preview, LayersStackScaledToTheBox)
-{
-    // A 750 × 1334 screen in a 375 × 667 box: heights 128, 1106, 100 show as 64, 553, 50.
-    Layers layers{QImage(750, 128, QImage::Format_ARGB32_Premultiplied),
-                  QImage(750, 1106, QImage::Format_ARGB32_Premultiplied),
-                  QImage(750, 100, QImage::Format_ARGB32_Premultiplied)};
-    layers.bars.fill(Qt::green);
-    layers.page.fill(Qt::blue);
-    layers.input.fill(Qt::yellow);
-    QImage box(375, 667, QImage::Format_ARGB32_Premultiplied);
-    box.fill(Qt::black);
-
-    copyLayersToPreview(layers, 1334, box, ComposeMode::All);
-    const auto at = [&box](int y) { return QColor(box.pixel(200, y)); };
-    EXPECT_EQ(at(63), QColor(Qt::green));
-    EXPECT_EQ(at(64), QColor(Qt::blue));
-    EXPECT_EQ(at(616), QColor(Qt::blue));
-    EXPECT_EQ(at(617), QColor(Qt::yellow));
-    EXPECT_EQ(at(666), QColor(Qt::yellow));
-    EXPECT_EQ(QColor(box.pixel(374, 10)), QColor(Qt::green));
-
-    box.fill(Qt::black);
-    copyLayersToPreview(layers, 1334, box, ComposeMode::Page);
-    EXPECT_EQ(at(10), QColor(Qt::black));
-    EXPECT_EQ(at(64), QColor(Qt::blue));
-    EXPECT_EQ(at(640), QColor(Qt::black));
-}
-
-TEST(Preview, PureRedLeavesTheBoxAsItWas)
-{
-    QImage source(3, 1, QImage::Format_ARGB32_Premultiplied);
-    source.setPixel(0, 0, qRgb(255, 0, 0));
-    source.setPixel(1, 0, qRgb(255, 1, 0)); // near red is copied
-    source.setPixel(2, 0, qRgb(0, 255, 0));
-    QImage box(6, 2, QImage::Format_ARGB32_Premultiplied);
-    box.fill(Qt::blue);
-
-    copyWithColourKey(source, box, box.rect());
-    for (int y : {0, 1}) {
-        EXPECT_EQ(box.pixel(0, y), qRgb(0, 0, 255));
-        EXPECT_EQ(box.pixel(1, y), qRgb(0, 0, 255));
-        EXPECT_EQ(box.pixel(2, y), qRgb(255, 1, 0));
-        EXPECT_EQ(box.pixel(5, y), qRgb(0, 255, 0));
-    }
-}
-
 } // namespace
 } // namespace kelvora::screen

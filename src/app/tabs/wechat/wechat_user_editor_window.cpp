@@ -56,7 +56,6 @@ void WeChatUserEditorWindow::confirm()
     if (mode_ != Mode::AddUser) {
         if (!pages::confirmLikesEditor(form_, session_.workspace.form, likesMode(mode_), session_.prompter))
             return;
-        Q_EMIT likesChanged();
         close();
         return;
     }

@@ -36,7 +36,6 @@ public:
 
 Q_SIGNALS:
     void userAdded();
-    void likesChanged();
     void emojiRequested(int target);
 
 protected:
