@@ -1,5 +1,5 @@
 // The screens Kelvora composes, by app, with the page type the program knows each by.
-// Keep the page types in step with the thumbnails rendered in src/app/CMakeLists.txt.
+// The build renders a thumbnail for every "page: N" listed here (src/app/CMakeLists.txt).
 const KELVORA_CATALOGUE = [
   { app: "微信", screens: [
     { page: 1, name: "聊天界面" },
