@@ -146,7 +146,7 @@ TEST(BillListPage, AmountsAreDrawnExactlyAsTyped)
                        draw::makeArgb(0x333333), format);
         return layer.copy(243, 99, layerSize.width() - 350, 35);
     };
-    for (const QString amount : {QStringLiteral("+520.00"), QStringLiteral("-0.5"),
+    for (const QString& amount : {QStringLiteral("+520.00"), QStringLiteral("-0.5"),
                                  QStringLiteral("1,314.50"), QStringLiteral("520"), QStringLiteral("abc")}) {
         SCOPED_TRACE(amount.toStdString());
         PaymentWorld world;

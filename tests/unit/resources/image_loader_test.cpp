@@ -114,8 +114,9 @@ TEST(ImageLoader, ScalesLargePicturesDownAndRefusesOnlyTheUndecodable)
             continue; // a header alone: nothing to decode
         const QImage image = loadImageFromBytes(c.bytes);
         EXPECT_EQ(image.isNull(), !c.size.isValid());
-        if (c.size.isValid())
+        if (c.size.isValid()) {
             EXPECT_EQ(image.size(), c.size);
+        }
     }
 }
 
