@@ -4,9 +4,8 @@
 # in CMakeLists.txt). KELVORA_PCH=OFF turns them off, e.g. to check that every file includes
 # what it uses.
 option(KELVORA_PCH "Precompile the Qt headers of the Qt-heavy targets" ON)
-# With KELVORA_PCH_SHARED, targets that ask for the same headers share one precompiled header
-# (off by default until the whole test suite has run with it).
-option(KELVORA_PCH_SHARED "Share one precompiled header between targets asking for the same headers" OFF)
+# With KELVORA_PCH_SHARED, targets that ask for the same headers share one precompiled header.
+option(KELVORA_PCH_SHARED "Share one precompiled header between targets asking for the same headers" ON)
 
 set(KELVORA_PCH_CORE
   <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QList> <QObject> <QRect> <QSize> <QString>

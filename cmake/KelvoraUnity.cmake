@@ -2,8 +2,9 @@
 # translation unit, so the Qt and test-framework headers are parsed once per batch instead of
 # once per file. This is most of what a cold build spends. Batches never cross a folder: one
 # page's file-local names never meet another page's, and editing a file recompiles its own
-# folder's batch only. Off by default until the whole test suite has run on a unity build.
-option(KELVORA_UNITY "Compile each folder's sources in batches (unity build)" OFF)
+# folder's batch only. KELVORA_UNITY=OFF compiles file by file, e.g. to check that every file
+# includes what it uses and that no file leans on a name another file of its batch declared.
+option(KELVORA_UNITY "Compile each folder's sources in batches (unity build)" ON)
 set(KELVORA_UNITY_BATCH 8 CACHE STRING "Most source files in one unity batch")
 
 # kelvora_unity(target): batches the target's .cpp files of the source tree by folder.
