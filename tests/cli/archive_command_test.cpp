@@ -1,4 +1,5 @@
 // kelvora-cli archive: pack, list, cat and unpack as a user runs them, and its refusals.
+#include "cli_fixture.h"
 #include "resources/resource_archive.h"
 #include "support/fifo_reader.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 using kelvora::resources::ArchiveWriter;
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using kelvora::test::CliRun;
 
 CliRun runCli(const QStringList& args)
 {
