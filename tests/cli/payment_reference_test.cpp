@@ -9,10 +9,6 @@
 namespace kelvora::test {
 namespace {
 
-// Glyph edges may round differently with another FreeType; a moved or missing piece changes
-// far more pixels than this.
-constexpr PictureTolerance kScreenTolerance{16, 1000};
-
 class PaymentReferences : public CliTest {
 protected:
     // Renders with kelvora-cli; a null picture (and a test failure) when the command fails.

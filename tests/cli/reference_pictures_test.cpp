@@ -14,10 +14,6 @@
 namespace kelvora::test {
 namespace {
 
-// Glyph edges may round differently with another FreeType; a moved or missing piece changes
-// far more pixels than this.
-constexpr PictureTolerance kScreenTolerance{16, 1000};
-
 // The seed and time the home page's thumbnails use too.
 const QStringList kFixed{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--now"),
                          QStringLiteral("2017-08-09T09:41:00")};

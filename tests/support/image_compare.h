@@ -15,6 +15,10 @@ struct PictureTolerance {
     int pixels = 0;
 };
 
+// Whole screens rendered by kelvora-cli against their reference pictures: glyph edges may round
+// differently with another FreeType; a moved or missing piece changes far more pixels than this.
+inline constexpr PictureTolerance kScreenTolerance{16, 1000};
+
 struct PictureDifference {
     bool sameSize = false;
     int differingPixels = 0; // beyond the channel tolerance; every pixel when the sizes differ

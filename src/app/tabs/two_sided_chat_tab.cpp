@@ -1,6 +1,7 @@
 // The two-sided chats' editor tabs.
 #include "app/tabs/two_sided_chat_tab.h"
 
+#include "pages/chat/chat_background.h"
 #include "pages/chat/wechat/wechat_editor.h" // pickPicturePath: the chat pages share it
 #include "screen/compose.h"
 
@@ -34,7 +35,7 @@ void TwoSidedChatTab::connectChat()
     onComposingButton(names.randomOther, [this] { pages::randomTwoSidedAvatar(workspace(), chat_, false); });
     onComposingButton(names.stranger, [this] { screen::compose(workspace(), screen::ComposeMode::All); });
 
-    const screen::BackgroundControls background = screen::backgroundControls(chat_.background.family);
+    const pages::BackgroundControls background = pages::backgroundControls(chat_.background.family);
     onComposingButton(background.defaultColour,
                       [this] { pages::chooseTwoSidedDefaultBackground(workspace(), chat_); });
     onComposingButton(background.chosenColour,

@@ -147,7 +147,7 @@ TEST(BillListPage, AmountsAreDrawnExactlyAsTyped)
         return layer.copy(243, 99, layerSize.width() - 350, 35);
     };
     for (const QString& amount : {QStringLiteral("+520.00"), QStringLiteral("-0.5"),
-                                 QStringLiteral("1,314.50"), QStringLiteral("520"), QStringLiteral("abc")}) {
+                                  QStringLiteral("1,314.50"), QStringLiteral("520"), QStringLiteral("abc")}) {
         SCOPED_TRACE(amount.toStdString());
         PaymentWorld world;
         world.data.get<BillLists>(kBillData).entries.push_back(entry(0, false, amount));

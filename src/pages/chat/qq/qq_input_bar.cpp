@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kButtonRowTop = 70;
 constexpr int kButtonWidth = 45;
-constexpr float kBlurScale = 0.13f;
+constexpr float kInputBarBlurScale = 0.13f;
 
 } // namespace
 
@@ -45,7 +45,7 @@ void drawBlurredQqInputBar(draw::Graphics& graphics, const screen::PageContext& 
         draw::Graphics barGraphics(bar);
         drawQqInputBar(barGraphics, context);
     }
-    const QImage small = draw::scaleImage(bar, kBlurScale);
+    const QImage small = draw::scaleImage(bar, kInputBarBlurScale);
     draw::drawImageRect(graphics, small, draw::makeRect(0, 0, w + 8, h + 8));
     draw::fillRect(graphics, draw::makeRect(0, 0, w + 1, h), draw::makeArgb(0x000000, 150));
 }

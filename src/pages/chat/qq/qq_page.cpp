@@ -45,7 +45,7 @@ const draw::RectF kOwnFrameCentre{31, 30, 20, 10};
 const draw::RectF kOtherFrameCentre{42, 29, 16, 13};
 
 // The red-packet view: the transcript shrunk to this and stretched back blurs it.
-constexpr float kBlurScale = 0.12f;
+constexpr float kTranscriptBlurScale = 0.12f;
 constexpr float kBlurOverhang = 6;
 
 draw::StringFormat pageFormat(draw::StringAlignment alignment = draw::StringAlignment::Near)
@@ -206,7 +206,7 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
     const float h = static_cast<float>(context.layers.page.height());
     // Stretched a little past every edge, not only the right and bottom ones: sampled at the
     // edge, the small copy fades out, and the layer's white would show as a line there.
-    draw::drawImageRect(graphics, draw::scaleImage(transcript, kBlurScale),
+    draw::drawImageRect(graphics, draw::scaleImage(transcript, kTranscriptBlurScale),
                         {-kBlurOverhang, -kBlurOverhang, w + 8 + kBlurOverhang, h + 8 + kBlurOverhang});
     draw::fillRect(graphics, {0, 0, w + 1, h + 1}, kViewShade);
 
