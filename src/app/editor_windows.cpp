@@ -21,6 +21,7 @@ EditorWindows::~EditorWindows() = default;
 void EditorWindows::showStatusBar()
 {
     if (!statusBar_->isVisible()) {
+        statusBar_->showRecord();
         statusBar_->adjustSize();
         statusBar_->centreOn(mainWindow_);
     }

@@ -132,7 +132,7 @@ void FormBinder::bind(QWidget* root)
 void FormBinder::bindWidget(QWidget* widget)
 {
     const QString name = widget->objectName();
-    if (!isBindableName(name) || widgets_.value(name) == widget)
+    if (!isBindableName(name) || unbound_.contains(name) || widgets_.value(name) == widget)
         return;
     if (const QWidget* bound = widgets_.value(name)) {
         // Two widgets of one name would fight over one control: the first keeps it.

@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace kelvora::app {
@@ -42,6 +43,9 @@ public:
     // texts a .ui file gives).
     void bind(QWidget* root);
     void bindWidget(QWidget* widget);
+    // Widgets of these names stay unbound: the window's own widgets, whose state is no
+    // control of the page.
+    void leaveUnbound(const QStringList& names) { unbound_.unite(QSet<QString>(names.begin(), names.end())); }
 
     // The bound widget of that name, or null.
     QWidget* widget(const QString& name) const;
@@ -76,6 +80,7 @@ private:
     core::Form& form_;
     QHash<QString, QPointer<QWidget>> widgets_;
     QStringList problems_;
+    QSet<QString> unbound_;
     int showing_ = 0; // > 0 while the Form's values are being put into widgets
 };
 

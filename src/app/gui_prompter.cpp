@@ -72,4 +72,23 @@ bool MessageBoxPrompter::ask(const QString& text, const QString& caption, core::
     return showBox(box, owner) == QMessageBox::Yes;
 }
 
+core::PromptAnswer MessageBoxPrompter::askOrCancel(const QString& text, const QString& caption,
+                                                   core::PromptIcon icon)
+{
+    QWidget* owner = parent();
+    QMessageBox box(boxIcon(icon), caption, messageBoxText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    // Enter keeps the work; Escape (or the window's close button) changes nothing.
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (showBox(box, owner)) {
+    case QMessageBox::Yes:
+        return core::PromptAnswer::Yes;
+    case QMessageBox::No:
+        return core::PromptAnswer::No;
+    default:
+        return core::PromptAnswer::Cancel;
+    }
+}
+
 } // namespace kelvora::app

@@ -18,6 +18,8 @@ public:
 
     void show(const QString& text, core::PromptIcon icon, const QString& caption) override;
     bool ask(const QString& text, const QString& caption, core::PromptIcon icon) override;
+    core::PromptAnswer askOrCancel(const QString& text, const QString& caption,
+                                   core::PromptIcon icon) override;
 
 private:
     QWidget* parent() const;

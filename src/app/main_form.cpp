@@ -13,18 +13,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStringList>
 #include <QTabBar>
+#include <array>
 
 namespace kelvora::app {
 
 namespace {
 
-const QString kEditorTabs = QStringLiteral("选择夹3");
-const QString kDrawButton = QStringLiteral("Draw");
-const QString kExportButton = QStringLiteral("按钮6");
-const QString kCopyButton = QStringLiteral("按钮22");
 constexpr int kFrameMs = 16;
 
 // How far the page can scroll now (a hidden scroll bar keeps its last range: none).
@@ -53,6 +51,9 @@ MainForm::MainForm(const Session& session, QWidget* parent)
     ui_->setupUi(this);
     preview().setWorkspace(&session_.workspace);
     buildTabs();
+    // The buttons under the preview and the label over the editors are the window's own: what
+    // they show is no part of the page, so undo and scene files never meet them.
+    binder_.leaveUnbound(screen::kShellWidgetNames);
     binder_.bind(this);
     windows_ = std::make_unique<EditorWindows>(session_, this, [this](int target) -> QLineEdit* {
         const EditorTab* tab = currentTab();
@@ -176,22 +177,25 @@ void MainForm::connectHandlers()
     });
     connect(&preview(), &PreviewBox::wheelTurned, ui_->Scroll, &PreviewScrollBar::turnWheel);
 
-    binder_.onClicked(kDrawButton, this, [this] { showPreview(); });
-    binder_.onClicked(kExportButton, this, [this] { exportToDirectory(); });
-    binder_.onClicked(kCopyButton, this, [this] { copyToClipboard(); });
-    binder_.onClicked(QStringLiteral("按钮19"), windows_.get(), [this] { windows_->showStatusBar(); });
-    binder_.onClicked(QStringLiteral("按钮35"), this, [this] { Q_EMIT settingsRequested(); });
+    connect(ui_->Draw, &QAbstractButton::clicked, this, [this] { showPreview(); });
+    connect(ui_->按钮6, &QAbstractButton::clicked, this, [this] { exportToDirectory(); });
+    connect(ui_->按钮22, &QAbstractButton::clicked, this, [this] { copyToClipboard(); });
+    connect(ui_->按钮19, &QAbstractButton::clicked, windows_.get(), [this] { windows_->showStatusBar(); });
+    connect(ui_->按钮35, &QAbstractButton::clicked, this, [this] { Q_EMIT settingsRequested(); });
 }
 
 void MainForm::showPreview()
 {
-    core::Form& form = session_.workspace.form;
-    const Composing composing(composing_);
-    for (const QString& button : {kDrawButton, kExportButton, kCopyButton})
-        form.setEnabled(button, false);
+    // The buttons that draw rest while the screen is drawn: a state of these widgets only,
+    // never of the page, so no undo step and no scene holds it, and it ends with the drawing.
+    const std::array<QWidget*, 3> drawing{ui_->Draw, ui_->按钮6, ui_->按钮22};
+    for (QWidget* button : drawing)
+        button->setEnabled(false);
+    const auto enableAgain = qScopeGuard([&drawing] {
+        for (QWidget* button : drawing)
+            button->setEnabled(true);
+    });
     composeNow();
-    for (const QString& button : {kDrawButton, kExportButton, kCopyButton})
-        form.setEnabled(button, true);
 }
 
 void MainForm::scheduleCompose()

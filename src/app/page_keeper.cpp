@@ -1,7 +1,9 @@
 // Keeping the user's page: scene files, undo, autosave.
 #include "app/page_keeper.h"
 
+#include "app/editor_windows.h"
 #include "app/main_form.h"
+#include "app/status_bar_window.h"
 #include "core/atomic_file.h"
 #include "resources/file_filter.h"
 #include "screen/compose.h"
@@ -24,6 +26,13 @@ const QString kSceneExtension = QStringLiteral(".kelvora.json");
 QString restoreQuestion()
 {
     return QStringLiteral("此页面上次离开时的内容已自动保存。\r\n是否恢复？（“否”：使用示例数据）");
+}
+
+// A page left while linked to its file: "no" gives the file's content, not the sample data.
+QString restoreLinkedQuestion(const QString& path)
+{
+    return QStringLiteral("此页面上次离开时的内容已自动保存。\r\n是否恢复？（“否”：使用“%1”的内容）")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString saveQuestion(const QString& path)
@@ -63,6 +72,8 @@ bool PageKeeper::openScene(const QString& path)
         screen::savePage(session_.workspace);
     }
     showScene(*parsed.scene);
+    // The page now shows this file: a link kept for it when it was left earlier is over.
+    links_.remove(parsed.scene->pageType);
     filePath_ = QFileInfo(path).absoluteFilePath();
     startHistory();
     saved_ = origin_;
@@ -143,7 +154,7 @@ void PageKeeper::redo()
         putBack(*state);
 }
 
-void PageKeeper::putBack(const screen::PageState& state)
+void PageKeeper::show(const screen::PageState& state)
 {
     restoring_ = true;
     const bool resized = state.device != session_.workspace.device;
@@ -152,6 +163,12 @@ void PageKeeper::putBack(const screen::PageState& state)
         main_.pageSwitched();
     main_.composeNow();
     restoring_ = false;
+    pageReplaced();
+}
+
+void PageKeeper::putBack(const screen::PageState& state)
+{
+    show(state);
     lastEdited_.clear();
     // Editors that refill themselves from what was put back are part of that step.
     history_.amendCurrent(screen::capturePageState(session_.workspace));
@@ -218,32 +235,78 @@ void PageKeeper::showScene(const screen::Scene& scene)
     screen::compose(session_.workspace, screen::ComposeMode::All);
     main_.pageSwitched();
     restoring_ = false;
+    pageReplaced();
     Q_EMIT sceneShown();
+}
+
+void PageKeeper::pageReplaced()
+{
+    main_.windows().statusBar().showRecord();
+}
+
+bool PageKeeper::askToSave()
+{
+    if (filePath_.isEmpty() || !modified_)
+        return true;
+    switch (session_.prompter.askOrCancel(saveQuestion(filePath_))) {
+    case core::PromptAnswer::Yes:
+        return save();
+    case core::PromptAnswer::No:
+        return true;
+    case core::PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool PageKeeper::keepAutosave(QString* error)
+{
+    const int pageType = session_.workspace.pageType;
+    if (screen::sameContent(history_.current(), keptState(), history_.views())) {
+        // Nothing to keep; an autosave from before (the page was opened from a file since)
+        // would offer an older page than the one left.
+        if (autosaves_.exists(pageType))
+            autosaves_.setAside(pageType);
+        return true;
+    }
+    const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
+    return autosaves_.write(pageType, scene, error);
 }
 
 bool PageKeeper::beforeLeavingPage()
 {
-    if (session_.workspace.pageType == 0)
+    const int pageType = session_.workspace.pageType;
+    if (pageType == 0)
         return true;
     checkpoint();
-    if (screen::sameContent(history_.current(), origin_, history_.views()))
-        return true;
+    if (!askToSave())
+        return false;
     QString error;
-    const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
-    if (autosaves_.write(session_.workspace.pageType, scene, &error))
-        return true;
-    return session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(),
-                                 core::PromptIcon::Warning);
+    if (!keepAutosave(&error) && !session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(),
+                                                        core::PromptIcon::Warning))
+        return false;
+    if (!filePath_.isEmpty())
+        links_.insert(pageType, {filePath_, keptState()});
+    return true;
 }
 
 void PageKeeper::pageSetUp(bool restore)
 {
     filePath_.clear();
     saved_.reset();
-    startHistory();
     const int pageType = session_.workspace.pageType;
+    const std::optional<FileLink> link =
+        links_.contains(pageType) ? std::optional<FileLink>(links_.take(pageType)) : std::nullopt;
+    // A page left while linked to its file comes back as the file holds it, linked again.
+    if (link)
+        show(link->saved);
+    startHistory();
+    if (link) {
+        filePath_ = link->path;
+        saved_ = origin_;
+    }
     if (pageType != 0 && autosaves_.exists(pageType)) {
-        if (restore || session_.prompter.ask(restoreQuestion())) {
+        if (restore || session_.prompter.ask(link ? restoreLinkedQuestion(link->path) : restoreQuestion())) {
             const screen::SceneParse parsed = autosaves_.read(pageType, session_.workspace.catalogue());
             if (parsed.scene && parsed.scene->pageType == pageType) {
                 showScene(*parsed.scene);
@@ -262,9 +325,7 @@ void PageKeeper::pageSetUp(bool restore)
 bool PageKeeper::confirmClose()
 {
     checkpoint();
-    if (filePath_.isEmpty() || !modified_ || !session_.prompter.ask(saveQuestion(filePath_)))
-        return true;
-    return save();
+    return askToSave();
 }
 
 void PageKeeper::programClosing()
@@ -274,10 +335,8 @@ void PageKeeper::programClosing()
     if (pageType == 0)
         return;
     checkpoint();
-    if (screen::sameContent(history_.current(), origin_, history_.views()))
-        return;
-    const QByteArray scene = screen::sceneToJson(screen::captureScene(session_.workspace));
-    if (autosaves_.write(pageType, scene, nullptr))
+    const bool changed = !screen::sameContent(history_.current(), keptState(), history_.views());
+    if (keepAutosave(nullptr) && changed)
         autosaves_.rememberLeftOn(pageType);
 }
 

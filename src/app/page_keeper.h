@@ -15,6 +15,7 @@
 #include "screen/page_state.h"
 #include "screen/undo_history.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -63,14 +64,18 @@ public:
     void checkpoint();
 
     // --- the shell's hooks ---
-    // Before the current page is left: writes its autosave when leaving would discard what the
-    // user changed. False (after asking) when the autosave failed and the user stays.
+    // Before the current page is left: an opened scene with unsaved changes asks to be saved
+    // (yes, no, cancel), the page's link to its file is kept for its return, and its autosave
+    // is written when leaving would discard what the user changed. False when the user stays
+    // (cancelled, the save failed, or the autosave failed and the user chose to stay).
     bool beforeLeavingPage();
     // After a page was set up with its sample data: the history starts there, and a kept
-    // autosave of the page is offered (or restored at once with `restore`).
+    // autosave of the page is offered (or restored at once with `restore`). A page left while
+    // linked to a scene file comes back linked: as the file holds it, or, when its autosave
+    // is restored, as it was left (the title marked when that differs from the file).
     void pageSetUp(bool restore = false);
-    // After the exit question: an opened scene with unsaved changes asks to be saved. False
-    // when the user wants to stay (the save failed or was cancelled).
+    // After the exit question: an opened scene with unsaved changes asks to be saved (yes,
+    // no, cancel). False when the user wants to stay (cancelled, or the save failed).
     bool confirmClose();
     // The program ends: the page's autosave and the page it was left on are written when its
     // changes would otherwise be lost.
@@ -85,7 +90,25 @@ Q_SIGNALS:
     void sceneShown();
 
 private:
+    // A page left while linked to its file: the file and the page as the file holds it.
+    struct FileLink {
+        QString path;
+        screen::PageState saved;
+    };
+
+    // An opened file with unsaved changes asks to be saved; false when the user stays.
+    bool askToSave();
+    // What the page's autosave is measured against: its file's content, or its set-up.
+    const screen::PageState& keptState() const { return saved_ ? *saved_ : origin_; }
+    // Writes the page's autosave when it holds more than keptState(); an older autosave of
+    // the page is set aside otherwise, so the one offered is never older than the page left.
+    bool keepAutosave(QString* error);
     void showScene(const screen::Scene& scene);
+    // Puts the state back and shows it (undo, redo, a page's return to its file).
+    void show(const screen::PageState& state);
+    // After the page or its status bar was replaced as a whole: windows that show a copy of
+    // the page state show the new one.
+    void pageReplaced();
     void putBack(const screen::PageState& state);
     bool writeScene(const QString& path);
     void startHistory();
@@ -102,6 +125,7 @@ private:
     screen::PageState origin_;               // the page as set up, opened or restored
     std::optional<screen::PageState> saved_; // the page as its file holds it
     QString filePath_;
+    QHash<int, FileLink> links_; // by page type, the pages left while linked to a file
     bool modified_ = false;
     QString lastEdited_; // the field the user typed into since the last checkpoint
     bool restoring_ = false;

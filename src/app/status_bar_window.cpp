@@ -34,6 +34,11 @@ StatusBarWindow::StatusBarWindow(screen::Workspace& workspace, core::Prompter& p
 
 StatusBarWindow::~StatusBarWindow() = default;
 
+void StatusBarWindow::showRecord()
+{
+    screen::statusBarWindowShowsRecord(form(), workspace_.statusBar, workspace_.clock());
+}
+
 void StatusBarWindow::edited(const QString& name)
 {
     core::Form& controls = form();

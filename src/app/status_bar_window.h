@@ -28,6 +28,10 @@ public:
     ~StatusBarWindow() override;
 
     core::Form& form() { return workspace_.statusBarWindow; }
+    // Shows the page's status bar as it is now: called when the window opens and whenever the
+    // page's state was replaced (a scene opened, a step undone), so closing the window or
+    // changing one option never writes stale values back.
+    void showRecord();
 
 Q_SIGNALS:
     // An option changed: the bars layer is to be composed again.

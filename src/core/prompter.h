@@ -5,10 +5,15 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 namespace kelvora::core {
 
 enum class PromptIcon { Information, Warning, Error, Question };
+
+// The answer to a question that can also be cancelled: go on doing it, go on without it, or
+// stop what asked.
+enum class PromptAnswer { Yes, No, Cancel };
 
 // The caption of every message box of the program.
 inline QString defaultCaption()
@@ -25,6 +30,13 @@ public:
     // destroy data warn instead.
     virtual bool ask(const QString& text, const QString& caption = defaultCaption(),
                      PromptIcon icon = PromptIcon::Question) = 0;
+    // Asks a yes/no question with a third way out, cancel: the action that asked does not
+    // happen. A prompter without that button answers the yes/no question.
+    virtual PromptAnswer askOrCancel(const QString& text, const QString& caption = defaultCaption(),
+                                     PromptIcon icon = PromptIcon::Question)
+    {
+        return ask(text, caption, icon) ? PromptAnswer::Yes : PromptAnswer::No;
+    }
 
     void inform(const QString& text, const QString& caption = defaultCaption())
     {
@@ -41,6 +53,8 @@ public:
 };
 
 // Records every message and answers questions from a script (no when the script is empty).
+// A scripted yes or no answers both kinds of question; a scripted cancel answers a yes/no
+// question no.
 class ScriptedPrompter final : public Prompter {
 public:
     struct Message {
@@ -49,6 +63,11 @@ public:
         QString caption;
         bool operator==(const Message&) const = default;
     };
+    struct Answer {
+        Answer(bool yes) : answer(yes ? PromptAnswer::Yes : PromptAnswer::No) {}
+        Answer(PromptAnswer given) : answer(given) {}
+        PromptAnswer answer;
+    };
 
     void show(const QString& text, PromptIcon icon, const QString& caption) override
     {
@@ -56,15 +75,19 @@ public:
     }
     bool ask(const QString& text, const QString& caption, PromptIcon icon) override
     {
+        return askOrCancel(text, caption, icon) == PromptAnswer::Yes;
+    }
+    PromptAnswer askOrCancel(const QString& text, const QString& caption, PromptIcon icon) override
+    {
         messages.push_back({text, icon, caption});
         if (answers.empty())
-            return false;
-        const bool answer = answers.front();
+            return PromptAnswer::No;
+        const PromptAnswer answer = answers.front().answer;
         answers.pop_front();
         return answer;
     }
 
-    std::deque<bool> answers;
+    std::deque<Answer> answers;
     std::vector<Message> messages;
 };
 

@@ -30,12 +30,60 @@ qint64 writtenSize(const PageDataKind& kind, const PageData* data)
     return QJsonDocument(lists).toJson(QJsonDocument::Compact).size();
 }
 
+template <typename Controls> bool holdsShellWidgets(const Controls& controls)
+{
+    for (const QString& name : kShellWidgetNames) {
+        if (controls.contains(name))
+            return true;
+    }
+    return false;
+}
+
+template <typename Controls> void leaveOut(Controls& controls, const core::Form* current)
+{
+    for (const QString& name : kShellWidgetNames) {
+        if (current && current->contains(name))
+            controls.insert(name, current->control(name));
+        else
+            controls.remove(name);
+    }
+    static const core::Control fresh;
+    for (const QString& name : kShellValueControls) {
+        const auto it = controls.find(name);
+        if (it == controls.end())
+            continue;
+        const core::Control& shell = current && current->contains(name) ? current->control(name) : fresh;
+        if (it->enabled != shell.enabled || it->visible != shell.visible) {
+            it->enabled = shell.enabled;
+            it->visible = shell.visible;
+        }
+    }
+}
+
 } // namespace
+
+void leaveOutShellState(QHash<QString, core::Control>& controls, const core::Form* current)
+{
+    leaveOut(controls, current);
+}
+
+void leaveOutShellState(QMap<QString, core::Control>& controls, const core::Form* current)
+{
+    leaveOut(controls, current);
+}
 
 PageState capturePageState(const Workspace& workspace)
 {
-    return {workspace.pageType, workspace.device, workspace.statusBar, workspace.form.controls(),
-            workspace.data};
+    PageState state{workspace.pageType, workspace.device, workspace.statusBar, workspace.form.controls(),
+                    workspace.data};
+    // The program keeps its own widgets out of the Form; should one be there, the step leaves
+    // it out. (The value controls' enabled and visible state stays in the step, sharing the
+    // Form's data, and is never put back.)
+    if (holdsShellWidgets(state.controls)) {
+        for (const QString& name : kShellWidgetNames)
+            state.controls.remove(name);
+    }
+    return state;
 }
 
 bool sameContent(const PageState& a, const PageState& b, const QSet<QString>& views)
@@ -72,6 +120,7 @@ void restorePageState(Workspace& workspace, const PageState& state)
     workspace.data = state.lists;
     workspace.addMissingPageData();
     QHash<QString, core::Control> controls = state.controls;
+    leaveOutShellState(controls, &workspace.form);
     controls.insert(kScrollBarName, workspace.form.control(kScrollBarName));
     workspace.form.replaceControls(controls);
     if (state.device != workspace.device) {

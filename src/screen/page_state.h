@@ -11,6 +11,7 @@
 #include "screen/page_data.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,14 @@ QStringList changedControls(const PageState& a, const PageState& b, const QSet<Q
 // Puts the state back: status bar, lists and controls (bound widgets are told), keeping the
 // scroll position; a different device model re-sizes the layers. Does not compose.
 void restorePageState(Workspace& workspace, const PageState& state);
+
+// Leaves the program's own state out of page controls (see kShellWidgetNames): the shell's
+// widgets and the enabled and visible state of its value controls are what `current` (the
+// Form the controls are about to replace) holds, or, without one, absent and at their
+// defaults. Scenes written and read and page states put back pass through it, so neither a
+// step nor a file can disable or hide a widget of the shell.
+void leaveOutShellState(QHash<QString, core::Control>& controls, const core::Form* current = nullptr);
+void leaveOutShellState(QMap<QString, core::Control>& controls, const core::Form* current = nullptr);
 
 // The written size of each family of lists of a state, as far as it was measured.
 using ListSizes = QHash<const PageDataKind*, qint64>;

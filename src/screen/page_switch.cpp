@@ -10,8 +10,6 @@ namespace kelvora::screen {
 
 namespace {
 
-const QString kEditorTabs = QStringLiteral("选择夹3");
-
 QStringList deviceItems()
 {
     return {QStringLiteral("iphone4 s"), QStringLiteral("iphone5 s/c/se"), QStringLiteral("iphone6 s/7/8")};
@@ -60,7 +58,7 @@ void selectEditorTab(Workspace& workspace)
     const PageModule* module = workspace.module();
     if (!module)
         return;
-    workspace.form.setSelectedIndex(kEditorTabs, workspace.catalogue().editorTab(module->pageType));
+    workspace.form.setSelectedIndex(kEditorTabsName, workspace.catalogue().editorTab(module->pageType));
     if (module->subTabs && module->subTab >= 0)
         workspace.form.setSelectedIndex(*module->subTabs, module->subTab);
 }

@@ -6,6 +6,7 @@
 #include "screen/compose.h"
 #include "screen/json_fields.h"
 #include "screen/page_module.h"
+#include "screen/page_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -214,6 +215,7 @@ std::optional<QString> sceneFromJson(const QJsonObject& root, const PageCatalogu
     statusBarFromJson(statusBarFields, scene.statusBar);
     r.adopt(statusBarFields.error());
     controlsFromJson(r, scene.controls);
+    leaveOutShellState(scene.controls);
     listsFromJson(r, catalogue, scene.lists);
     return r.error();
 }
@@ -228,6 +230,7 @@ Scene captureScene(const Workspace& workspace)
     scene.statusBar = workspace.statusBar;
     for (const QString& name : workspace.form.names())
         scene.controls.insert(name, workspace.form.control(name));
+    leaveOutShellState(scene.controls);
     scene.lists = workspace.data;
     // A picture chosen by its path travels as the picture itself, as every other picture of a
     // scene does, and never as the path.
@@ -256,6 +259,7 @@ void applyScene(Workspace& workspace, const Scene& scene, UnnamedControls unname
         controls = workspace.form.controls();
     for (auto it = scene.controls.begin(); it != scene.controls.end(); ++it)
         controls.insert(it.key(), it.value());
+    leaveOutShellState(controls, &workspace.form);
     workspace.form.replaceControls(controls);
     // A path in a scene is never followed: a chosen picture is drawn from the scene's own
     // bytes, so a scene cannot make the program read a local file, a device or a pipe.

@@ -108,6 +108,14 @@ void statusBarWindowCreated(core::Form& form, core::StatusBarSettings& settings,
     }
 }
 
+void statusBarWindowShowsRecord(core::Form& form, core::StatusBarSettings& settings, const core::Clock& clock)
+{
+    declareStatusBarWindow(form);
+    const bool known = settings.style >= 0 && settings.style < form.items(kStyle).size();
+    form.setSelectedIndex(kStyle, known ? settings.style : 1);
+    statusBarWindowCreated(form, settings, clock);
+}
+
 void statusBarCustomTimeToggled(core::Form& form, core::StatusBarSettings& settings, const core::Clock& clock)
 {
     const bool custom = form.checked(kCustomTime);

@@ -43,6 +43,12 @@ bool declareStatusBarWindow(core::Form& form);
 // ":" switches to the current time, unchecking "自定义".
 void statusBarWindowCreated(core::Form& form, core::StatusBarSettings& settings, const core::Clock& clock);
 
+// The window shows the record as it is now (a scene opened, a step undone, the window
+// opened): the style combo selects the record's style, then every control is set as at
+// creation.
+void statusBarWindowShowsRecord(core::Form& form, core::StatusBarSettings& settings,
+                                const core::Clock& clock);
+
 // Style combo: "组合框2" gets "0".."5" for iOS 10 or "1".."4" for iOS 11, the stored strength
 // is selected again (nothing when it is out of range), and the style follows the combo.
 void statusBarStyleChanged(core::Form& form, core::StatusBarSettings& settings);

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +42,20 @@ Layers makeLayers(const LayerSizes& sizes);
 // The names of the controls the pipeline itself reads and writes.
 inline const QString kDeviceComboName = QStringLiteral("组合框10");
 inline const QString kScrollBarName = QStringLiteral("Scroll");
+inline const QString kEditorTabsName = QStringLiteral("选择夹3");
+
+// The main window's own buttons and label beside the editors ("预览生成", the two exports, the
+// status bar and settings buttons, the label over the editors). They are the program's, not
+// the page's: the program keeps them out of the Form, so neither undo steps nor scene files
+// hold them, and a scene naming them (an older program wrote them) is read without them.
+inline const QStringList kShellWidgetNames = {
+    QStringLiteral("Draw"),   QStringLiteral("按钮6"),  QStringLiteral("按钮22"),
+    QStringLiteral("按钮19"), QStringLiteral("按钮35"), QStringLiteral("标签94"),
+};
+// The main window's widgets whose value is the page's (the device model, the scroll position,
+// the editor shown) but whose enabled and visible state is the program's: a scene neither
+// keeps nor sets that state.
+inline const QStringList kShellValueControls = {kDeviceComboName, kScrollBarName, kEditorTabsName};
 
 // A page archive with its decoded pictures and emoji sets. Never changed once made (the cache
 // only fills, under its own lock), so workspaces drawing in several threads can share one

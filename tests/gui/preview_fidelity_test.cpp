@@ -8,11 +8,13 @@
 #include "app/preview_box.h"
 #include "output/export_image.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "screen/page_module.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <cstring>
 
 namespace kelvora::test {
 
@@ -122,6 +124,35 @@ TEST_F(PreviewFidelityTest, TheViewFollowsTheEndUnlessTheUserScrolledAway)
     send(QStringLiteral("and another"));
     settle();
     EXPECT_EQ(scroll->value(), 0);
+}
+
+} // namespace kelvora::test
+
+namespace kelvora::test {
+
+// The preview's layers stacked are the export, pixel for pixel, on every page.
+TEST_F(PreviewFidelityTest, EveryPagesPreviewLayersStackToItsExport)
+{
+    for (const screen::PageModule* module : workspace->catalogue().modules()) {
+        if (!module->choosable)
+            continue;
+        choosePage(module->pageType);
+        workspace->statusBar.loading = false; // the activity indicator turns at random
+        main().composeNow();
+        const QImage shown = output::stackLayers(workspace->layers, workspace->designSize)
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage exported = output::renderExportImage(*workspace).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), exported.size());
+        QStringList rows;
+        for (int y = 0; y < shown.height(); ++y) {
+            if (std::memcmp(shown.constScanLine(y), exported.constScanLine(y), shown.bytesPerLine()) != 0)
+                rows << QString::number(y);
+        }
+        EXPECT_TRUE(rows.isEmpty()) << "page " << module->pageType << " rows "
+                                    << rows.join(u',').left(300).toStdString() << " layers "
+                                    << workspace->layers.bars.height() << "/"
+                                    << workspace->layers.page.height();
+    }
 }
 
 } // namespace kelvora::test

@@ -107,6 +107,44 @@ TEST(SceneFile, ControlsKeepOnlyWhatDiffersFromAFreshControl)
     EXPECT_EQ(controls.value(QStringLiteral("declared")).toObject(), QJsonObject());
 }
 
+// The program's own buttons and label, and the enabled and visible state of its value
+// controls, are no part of a page: never written, and ignored in a scene that names them.
+TEST(SceneFile, TheProgramsOwnWidgetsAreNeitherWrittenNorObeyed)
+{
+    auto ws = editedPage();
+    ws->form.setEnabled(QStringLiteral("Draw"), false);
+    ws->form.setVisible(kEditorTabsName, false);
+    const QJsonObject written = QJsonDocument::fromJson(sceneToJson(captureScene(*ws)))
+                                    .object()
+                                    .value(QStringLiteral("controls"))
+                                    .toObject();
+    EXPECT_FALSE(written.contains(QStringLiteral("Draw")));
+    for (const QString& name : kShellValueControls) {
+        EXPECT_FALSE(written.value(name).toObject().contains(QStringLiteral("enabled")))
+            << name.toStdString();
+        EXPECT_FALSE(written.value(name).toObject().contains(QStringLiteral("visible")))
+            << name.toStdString();
+    }
+
+    const SceneParse parsed = parseScene(R"({"pageType": 16, "controls": {"按钮6": {"enabled": false},
+        "组合框10": {"enabled": false, "selectedIndex": 1}, "编辑框71": {"text": "kept"}}})",
+                                         fixture::programPages());
+    ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
+    EXPECT_FALSE(parsed.scene->controls.contains(QStringLiteral("按钮6")));
+    EXPECT_TRUE(parsed.scene->controls.value(kDeviceComboName).enabled);
+    EXPECT_EQ(parsed.scene->controls.value(kDeviceComboName).selectedIndex, 1);
+
+    // Applied over a Form whose shell controls say otherwise, the Form's state stays.
+    Scene handWritten = *parsed.scene;
+    handWritten.controls[QStringLiteral("按钮6")].enabled = false;
+    handWritten.controls[kEditorTabsName].visible = true;
+    applyScene(*ws, handWritten, UnnamedControls::Kept);
+    EXPECT_FALSE(ws->form.enabled(QStringLiteral("Draw")));
+    EXPECT_TRUE(ws->form.enabled(QStringLiteral("按钮6")));
+    EXPECT_FALSE(ws->form.visible(kEditorTabsName));
+    EXPECT_EQ(ws->form.text(QStringLiteral("编辑框71")), QStringLiteral("kept"));
+}
+
 TEST(SceneFile, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored)
 {
     const SceneParse parsed =

@@ -169,6 +169,23 @@ TEST_F(StatusBarWindow, FillingAndClosingRoundTripTheRecord)
     EXPECT_EQ(settings.time, QStringLiteral("9:05"));
 }
 
+// Shown again for another record (a scene opened, a step undone), the window takes every
+// field from it, its style included, so closing it gives that record back.
+TEST_F(StatusBarWindow, ShowingARecordTakesEveryFieldFromIt)
+{
+    for (const int style : {0, 1}) {
+        core::StatusBarSettings record = everyFieldSet();
+        record.style = style;
+        settings = record;
+        statusBarWindowShowsRecord(form, settings, kAtFivepast9);
+        EXPECT_EQ(settings, record);
+        EXPECT_EQ(form.selectedIndex(kStyle), style);
+        core::StatusBarSettings closed;
+        statusBarWindowClosing(form, closed);
+        EXPECT_EQ(closed, record) << "style " << style;
+    }
+}
+
 TEST_F(StatusBarWindow, EachControlWritesOnlyItsField)
 {
     const core::StatusBarSettings before = everyFieldSet();
