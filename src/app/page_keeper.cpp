@@ -259,10 +259,10 @@ bool PageKeeper::askToSave()
     return false;
 }
 
-bool PageKeeper::keepAutosave(QString* error)
+bool PageKeeper::keepAutosave(const screen::PageState& kept, QString* error)
 {
     const int pageType = session_.workspace.pageType;
-    if (screen::sameContent(history_.current(), keptState(), history_.views())) {
+    if (screen::sameContent(history_.current(), kept, history_.views())) {
         // Nothing to keep; an autosave from before (the page was opened from a file since)
         // would offer an older page than the one left.
         if (autosaves_.exists(pageType))
@@ -282,8 +282,11 @@ bool PageKeeper::beforeLeavingPage()
     if (!askToSave())
         return false;
     QString error;
-    if (!keepAutosave(&error) && !session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(),
-                                                        core::PromptIcon::Warning))
+    // A page linked to its file comes back as the file holds it: only what the file lacks
+    // needs the autosave.
+    if (!keepAutosave(keptState(), &error) &&
+        !session_.prompter.ask(autosaveFailedQuestion(error), core::defaultCaption(),
+                               core::PromptIcon::Warning))
         return false;
     if (!filePath_.isEmpty())
         links_.insert(pageType, {filePath_, keptState()});
@@ -335,8 +338,10 @@ void PageKeeper::programClosing()
     if (pageType == 0)
         return;
     checkpoint();
-    const bool changed = !screen::sameContent(history_.current(), keptState(), history_.views());
-    if (keepAutosave(nullptr) && changed)
+    // The next start offers the page as it was left whenever it differs from its set-up (or
+    // its opening): the link to its file does not outlive the program.
+    const bool changed = !screen::sameContent(history_.current(), origin_, history_.views());
+    if (keepAutosave(origin_, nullptr) && changed)
         autosaves_.rememberLeftOn(pageType);
 }
 

@@ -100,9 +100,9 @@ private:
     bool askToSave();
     // What the page's autosave is measured against: its file's content, or its set-up.
     const screen::PageState& keptState() const { return saved_ ? *saved_ : origin_; }
-    // Writes the page's autosave when it holds more than keptState(); an older autosave of
-    // the page is set aside otherwise, so the one offered is never older than the page left.
-    bool keepAutosave(QString* error);
+    // Writes the page's autosave when it holds more than `kept`; an older autosave of the
+    // page is set aside otherwise, so the one offered is never older than the page left.
+    bool keepAutosave(const screen::PageState& kept, QString* error);
     void showScene(const screen::Scene& scene);
     // Puts the state back and shows it (undo, redo, a page's return to its file).
     void show(const screen::PageState& state);
