@@ -55,9 +55,11 @@ void PreviewBox::refresh() const
     picture_.fill(kAround);
     const QRect shown = screenRect();
     if (!shown.isEmpty() && !workspace_->layers.page.isNull()) {
-        // What the export stacks, scaled once to the box's device pixels: red stays red and
-        // nothing of an earlier picture shows through.
-        const QImage screen = output::stackLayers(workspace_->layers, workspace_->designSize);
+        // The export itself, scaled once to the box's device pixels: red stays red and nothing
+        // of an earlier picture shows through. Not the editor's own layers stacked: those are
+        // drawn anti-aliased over white, and a fill that stops half a pixel short there (the
+        // top row of the QQ and Alipay input bars) showed a lighter strip the export lacks.
+        const QImage screen = output::renderExportImage(*workspace_);
         const QRect target((QPointF(shown.topLeft()) * ratio).toPoint(),
                            (QSizeF(shown.size()) * ratio).toSize());
         QPainter painter(&picture_);

@@ -1,5 +1,5 @@
-// The preview box "displaybox": the export picture (the layers stacked as the export stacks
-// them, without a colour key) scaled smoothly into the box with the screen's proportions, at
+// The preview box "displaybox": the export picture (drawn as the export draws it, without a
+// colour key) scaled smoothly into the box with the screen's proportions, at
 // the screen's pixel ratio, top-aligned and centred across; and the scroll bar "Scroll" beside
 // it with its wheel rule.
 #pragma once
@@ -19,8 +19,8 @@ class PreviewBox : public QWidget {
 public:
     explicit PreviewBox(QWidget* parent = nullptr);
 
-    // The workspace whose layers the box shows; it must outlive the box.
-    void setWorkspace(const screen::Workspace* workspace) { workspace_ = workspace; }
+    // The workspace whose screen the box shows; it must outlive the box.
+    void setWorkspace(screen::Workspace* workspace) { workspace_ = workspace; }
 
     // The layers changed: the box shows them at its next painting.
     void present(screen::ComposeMode mode);
@@ -41,7 +41,7 @@ protected:
 private:
     void refresh() const;
 
-    const screen::Workspace* workspace_ = nullptr;
+    screen::Workspace* workspace_ = nullptr;
     mutable QImage picture_;
     mutable bool stale_ = true;
 };

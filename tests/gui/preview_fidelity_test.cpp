@@ -14,7 +14,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 
 namespace kelvora::test {
 
@@ -130,8 +131,28 @@ TEST_F(PreviewFidelityTest, TheViewFollowsTheEndUnlessTheUserScrolledAway)
 
 namespace kelvora::test {
 
-// The preview's layers stacked are the export, pixel for pixel, on every page.
-TEST_F(PreviewFidelityTest, EveryPagesPreviewLayersStackToItsExport)
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            largest = std::max({largest, std::abs(qRed(p[column]) - qRed(q[column])),
+                                std::abs(qGreen(p[column]) - qGreen(q[column])),
+                                std::abs(qBlue(p[column]) - qBlue(q[column]))});
+        }
+    }
+    return largest;
+}
+
+// What the box shows is the export scaled, pixel for pixel, on every page: no row the export
+// lacks (the QQ and Alipay input bars once showed a lighter top row in the box only).
+TEST_F(PreviewFidelityTest, EveryPagesPreviewIsItsExportScaled)
 {
     for (const screen::PageModule* module : workspace->catalogue().modules()) {
         if (!module->choosable)
@@ -139,19 +160,15 @@ TEST_F(PreviewFidelityTest, EveryPagesPreviewLayersStackToItsExport)
         choosePage(module->pageType);
         workspace->statusBar.loading = false; // the activity indicator turns at random
         main().composeNow();
-        const QImage shown = output::stackLayers(workspace->layers, workspace->designSize)
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage exported = output::renderExportImage(*workspace).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), exported.size());
-        QStringList rows;
-        for (int y = 0; y < shown.height(); ++y) {
-            if (std::memcmp(shown.constScanLine(y), exported.constScanLine(y), shown.bytesPerLine()) != 0)
-                rows << QString::number(y);
-        }
-        EXPECT_TRUE(rows.isEmpty()) << "page " << module->pageType << " rows "
-                                    << rows.join(u',').left(300).toStdString() << " layers "
-                                    << workspace->layers.bars.height() << "/"
-                                    << workspace->layers.page.height();
+        const QImage box = main().preview().picture();
+        const qreal ratio = box.devicePixelRatio();
+        const QRect shown = main().preview().screenRect();
+        const QRect target((QPointF(shown.topLeft()) * ratio).toPoint(),
+                           (QSizeF(shown.size()) * ratio).toSize());
+        const QImage exported = output::renderExportImage(*workspace)
+                                    .scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Drawn over the box's white, the export's alpha of 254 may round one level apart.
+        EXPECT_LE(largestChannelDifference(box.copy(target), exported), 1) << "page " << module->pageType;
     }
 }
 
