@@ -40,17 +40,6 @@ void stackInto(QImage& picture, const screen::Layers& layers)
 
 } // namespace
 
-QImage stackLayers(const screen::Layers& layers, QSize screen)
-{
-    if (screen.isEmpty())
-        return {};
-    QImage picture(screen, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull())
-        return {};
-    stackInto(picture, layers);
-    return picture;
-}
-
 QImage renderExportImage(screen::Workspace& workspace)
 {
     // Every export starts from transparent layers, as fresh ones would be.

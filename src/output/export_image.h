@@ -10,13 +10,11 @@
 
 namespace kelvora::output {
 
-// The layers one under the other on a `screen`-sized picture filled with white (alpha 254,
-// the colour every page colour gets): L1 at y = 0, L2 under it, L3 under that. Drawn
-// without a colour key, so pure red stays.
-QImage stackLayers(const screen::Layers& layers, QSize screen);
-
 // Composes the current page on fresh transparent layers (default smoothing, no clearing) and
-// stacks them. A null picture when no device model has been chosen yet.
+// stacks them one under the other (L1 at y = 0, L2 under it, L3 under that) on a picture
+// filled with white (alpha 254, the colour every page colour gets), without a colour key, so
+// pure red stays. A null picture when no device model has been chosen yet. The preview box
+// shows this picture too.
 QImage renderExportImage(screen::Workspace& workspace);
 
 // renderExportImage encoded as PNG; empty bytes when there is nothing to export or the
