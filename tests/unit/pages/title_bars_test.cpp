@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::title_bars_test {
 namespace {
 
 using screen::buildTitleBar;
@@ -253,4 +254,4 @@ TEST(TitleBar, WalletAndRedPacketBandsCentreTheirPiecesBelowTheStatusBar)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::title_bars_test

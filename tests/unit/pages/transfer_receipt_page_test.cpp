@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::transfer_receipt_page_test {
 namespace {
 
 using namespace test;
@@ -137,4 +138,4 @@ TEST(PaymentSuccess, TickAndGreenTextAreCentredUnderTheBar)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::transfer_receipt_page_test
