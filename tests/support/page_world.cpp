@@ -109,8 +109,8 @@ const QImage& composedPage(screen::Workspace& workspace)
 }
 
 PageWorld::PageWorld(Pieces pieces)
-    : workspace_(pageWorkspace({}, 7)), pieces_(std::move(pieces)), form(workspace_->form),
-      data(workspace_->data), statusBar(workspace_->statusBar), random(workspace_->random)
+    : workspace_(pageWorkspace({}, 7)), form(workspace_->form), data(workspace_->data),
+      statusBar(workspace_->statusBar), random(workspace_->random), pieces_(std::move(pieces))
 {
 }
 
