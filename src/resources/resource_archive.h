@@ -60,7 +60,10 @@ public:
     // Hands every path looked up through find() or get() from now on, found or not, to
     // `observer` (empty: none): how a check learns every piece a page asks for. Called from
     // whichever thread looks the path up.
-    void observeLookups(std::function<void(const QString& path)> observer) { observer_ = std::move(observer); }
+    void observeLookups(std::function<void(const QString& path)> observer)
+    {
+        observer_ = std::move(observer);
+    }
     // The entry's name as text: the UTF-16 units before the first 0x0000 unit.
     static QString nameOf(const Entry& entry);
 

@@ -27,7 +27,8 @@ Pieces solidAvatars()
 {
     Pieces avatars;
     for (int n = 1; n <= 99; ++n)
-        avatars.emplace_back(QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200)));
+        avatars.emplace_back(QStringLiteral("头像\\face (%1).jpg").arg(n),
+                             solid(40, 40, qRgb(2 * n, 90, 200)));
     return avatars;
 }
 
@@ -39,8 +40,8 @@ const screen::PageCatalogue& programPages()
 
 std::unique_ptr<screen::Workspace> pageWorkspace(const QByteArray& archive, std::uint64_t seed)
 {
-    auto workspace = std::make_unique<screen::Workspace>(programPages(),
-                                                         std::make_unique<core::FixedClock>(fixedNow()), seed);
+    auto workspace = std::make_unique<screen::Workspace>(
+        programPages(), std::make_unique<core::FixedClock>(fixedNow()), seed);
     if (!archive.isEmpty())
         workspace->loadPageArchive(archive);
     workspace->fonts() = draw::test::carriedFonts();
@@ -135,7 +136,8 @@ screen::Workspace& PageWorld::workspace()
     return *workspace_;
 }
 
-screen::PageContext PageWorld::context(const screen::PageModule& module, screen::DeviceModel device, int scroll)
+screen::PageContext PageWorld::context(const screen::PageModule& module, screen::DeviceModel device,
+                                       int scroll)
 {
     return context(module.pageType, device, scroll);
 }
@@ -152,7 +154,8 @@ screen::PageContext PageWorld::context(int pageType, screen::DeviceModel device,
     return context;
 }
 
-QImage PageWorld::render(const screen::PageModule& module, screen::DeviceModel device, int scroll, int* height)
+QImage PageWorld::render(const screen::PageModule& module, screen::DeviceModel device, int scroll,
+                         int* height)
 {
     load();
     placePage(*workspace_, module.pageType, device);
@@ -200,8 +203,9 @@ std::vector<const screen::PageModule*> catalogueListPages()
 {
     std::vector<const screen::PageModule*> pages;
     for (const screen::PageModule* module : programPages().modules()) {
-        const bool seen = std::any_of(pages.begin(), pages.end(),
-                                      [module](const screen::PageModule* m) { return m->data == module->data; });
+        const bool seen = std::any_of(pages.begin(), pages.end(), [module](const screen::PageModule* m) {
+            return m->data == module->data;
+        });
         if (module->data && !seen)
             pages.push_back(module);
     }

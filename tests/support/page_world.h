@@ -77,7 +77,10 @@ public:
 
     // Adds a piece to the archive; before the first context() or render().
     void add(const QString& name, const QImage& picture);
-    void add(const QString& name, int width, int height, QRgb colour) { add(name, solid(width, height, colour)); }
+    void add(const QString& name, int width, int height, QRgb colour)
+    {
+        add(name, solid(width, height, colour));
+    }
 
     // The context of `module` on `device` at scroll position `scroll`, as a renderer sees it
     // outside the preview: no emoji sets, no remembered measures, the world's backdrop.

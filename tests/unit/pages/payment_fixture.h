@@ -37,7 +37,8 @@ inline kelvora::test::Pieces paymentPieces()
         {QStringLiteral("28\\static_ok.png"), solid(90, 90, kSuccessTickColour)},
     };
     for (int level = 1; level <= 4; ++level)
-        pieces.emplace_back(QStringLiteral("支付宝会员\\%1.png").arg(level), solid(28, 28, paymentBadgeColour(level)));
+        pieces.emplace_back(QStringLiteral("支付宝会员\\%1.png").arg(level),
+                            solid(28, 28, paymentBadgeColour(level)));
     for (auto& avatar : kelvora::test::solidAvatars())
         pieces.push_back(std::move(avatar));
     return pieces;
