@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <iterator>
 
 namespace kelvora::test {
 
@@ -202,13 +203,8 @@ std::vector<const screen::PageModule*> cataloguePages()
 std::vector<const screen::PageModule*> catalogueListPages()
 {
     std::vector<const screen::PageModule*> pages;
-    for (const screen::PageModule* module : programPages().modules()) {
-        const bool seen = std::any_of(pages.begin(), pages.end(), [module](const screen::PageModule* m) {
-            return m->data == module->data;
-        });
-        if (module->data && !seen)
-            pages.push_back(module);
-    }
+    std::copy_if(programPages().modules().begin(), programPages().modules().end(), std::back_inserter(pages),
+                 [](const screen::PageModule* module) { return module->data != nullptr; });
     return pages;
 }
 

@@ -117,7 +117,6 @@ public:
 
     const std::shared_ptr<const screen::PageArchive>& archive() const { return archive_; }
     const std::set<QString>& asked() const { return *asked_; }
-    void forget() { asked_->clear(); }
     // The names asked for that the archive does not hold.
     std::vector<QString> missing() const;
 
@@ -128,7 +127,7 @@ private:
 
 // The catalogue's pages as GoogleTest parameters: one case per module, named by its page type.
 std::vector<const screen::PageModule*> cataloguePages();
-// The modules of the catalogue that keep lists, each family once.
+// The modules of the catalogue that keep lists (pages of one family each with their own set-up).
 std::vector<const screen::PageModule*> catalogueListPages();
 struct PageName {
     template <class ParamType> std::string operator()(const ParamType& info) const

@@ -2,21 +2,10 @@
 // solid pieces of known sizes and colours, and a workspace for the set-ups and buttons.
 #pragma once
 
-#include "core/clock.h"
-#include "core/form.h"
-#include "core/random.h"
-#include "core/status_bar_settings.h"
 #include "pages/page_list.h"
 #include "pages/payment/alipay_detail_parts.h"
-#include "resources/picture_cache.h"
-#include "resources/resource_archive.h"
-#include "screen/page_context.h"
-#include "screen/workspace.h"
 #include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 

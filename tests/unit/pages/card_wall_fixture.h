@@ -3,17 +3,11 @@
 // chooses it.
 #pragma once
 
-#include "core/clock.h"
-#include "core/prompter.h"
 #include "pages/page_list.h"
-#include "resources/resource_archive.h"
 #include "screen/compose.h"
 #include "screen/page_switch.h"
-#include "screen/workspace.h"
 #include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <memory>
 
 namespace kelvora::pages::test {
 

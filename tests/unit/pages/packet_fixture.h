@@ -2,22 +2,9 @@
 // known sizes and colours, and a workspace for the editor handlers.
 #pragma once
 
-#include "core/clock.h"
-#include "core/form.h"
-#include "core/random.h"
-#include "core/status_bar_settings.h"
-#include "draw/graphics.h"
 #include "pages/page_list.h"
-#include "resources/picture_cache.h"
-#include "resources/resource_archive.h"
-#include "screen/page_context.h"
-#include "screen/page_module.h"
-#include "screen/workspace.h"
 #include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 

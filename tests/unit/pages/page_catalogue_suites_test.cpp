@@ -8,6 +8,7 @@
 #include "screen/scene_file.h"
 #include "support/page_world.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ namespace {
 
 using kelvora::test::PageName;
 using screen::PageModule;
-
-// The built page.rdb with its lookups recorded, loaded once for the whole suite.
-kelvora::test::RecordingArchive& builtArchive()
-{
-    static const std::unique_ptr<kelvora::test::RecordingArchive> archive = [] {
-        QString error;
-        auto loaded = kelvora::test::RecordingArchive::overBuiltArchive(error);
-        EXPECT_TRUE(loaded) << error.toStdString();
-        return loaded;
-    }();
-    return *archive;
-}
 
 std::string joined(const std::vector<QString>& names)
 {
@@ -74,9 +63,13 @@ class EveryPage : public testing::TestWithParam<const PageModule*> {};
 TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsOnEveryDevice)
 {
     const PageModule& module = *GetParam();
-    kelvora::test::RecordingArchive& archive = builtArchive();
-    ASSERT_TRUE(archive.archive());
-    archive.forget();
+    // An archive of the page's own, so the pieces it asks for are not already decoded for
+    // another page.
+    QString error;
+    const auto recording = kelvora::test::RecordingArchive::overBuiltArchive(error);
+    ASSERT_TRUE(recording) << error.toStdString();
+    const kelvora::test::RecordingArchive& archive = *recording;
+    const size_t emoji = archive.asked().size();
     for (int device = 0; device < 3; ++device) {
         SCOPED_TRACE(device);
         auto workspace = kelvora::test::pageWorkspace();
@@ -92,13 +85,24 @@ TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsOnEveryDevice)
             }
         }
     }
-    EXPECT_FALSE(archive.asked().empty()) << "the page drew no piece at all";
+    EXPECT_GT(archive.asked().size(), emoji) << "the page drew no piece at all";
     EXPECT_TRUE(archive.missing().empty())
         << "page " << module.pageType << " asks for " << joined(archive.missing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPage, testing::ValuesIn(kelvora::test::cataloguePages()),
                          PageName());
+
+TEST(BuiltPageArchive, ARecordingNamesWhatItLacks)
+{
+    QString error;
+    auto archive = kelvora::test::RecordingArchive::overBuiltArchive(error);
+    ASSERT_TRUE(archive) << error.toStdString();
+    EXPECT_TRUE(archive->missing().empty());
+    const QString lacking = QStringLiteral("1\\no such piece.png");
+    EXPECT_TRUE(archive->archive()->pictures.picture(lacking).isNull());
+    EXPECT_EQ(archive->missing(), std::vector<QString>{lacking});
+}
 
 TEST(BuiltPageArchive, HoldsTheEmojiSetsAndEveryAvatarTheRandomPickChooses)
 {
@@ -122,6 +126,14 @@ QJsonValue otherType(const QJsonValue& value)
     if (value.isString())
         return QJsonValue(QJsonObject{{QStringLiteral("x"), 1}});
     return QJsonValue(QStringLiteral("x"));
+}
+
+// Whether the value is a picture as the lists carry one: base64 text of PNG, JPEG or BMP bytes.
+bool isPicture(const QJsonValue& value)
+{
+    const auto bytes =
+        QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return value.isString() && bytes && !bytes->isEmpty() && !QImage::fromData(*bytes).isNull();
 }
 
 class EveryListPage : public testing::TestWithParam<const PageModule*> {
@@ -181,7 +193,8 @@ TEST_P(EveryListPage, AFieldOfTheWrongTypeIsNamedAndNothingIsRead)
         EXPECT_TRUE(error && error->startsWith(field + QLatin1Char(':')));
         EXPECT_TRUE(kept->equals(*lists)) << "nothing is read";
     };
-    // Every list key; every field of the first entry, where the set-up gives entries.
+    // Every list key; every field of the first entry, where the set-up gives entries, and a
+    // picture field also with text that is no base64 and with bytes that are no picture.
     for (auto it = written.begin(); it != written.end(); ++it) {
         const QString path = QStringLiteral("lists.") + it.key();
         refused(it.key(), otherType(it.value()), path);
@@ -189,12 +202,22 @@ TEST_P(EveryListPage, AFieldOfTheWrongTypeIsNamedAndNothingIsRead)
         if (entries.isEmpty() || !entries.first().isObject())
             continue;
         const QJsonObject entry = entries.first().toObject();
-        for (auto field = entry.begin(); field != entry.end(); ++field) {
+        const auto withField = [&entries, &entry](const QString& key, const QJsonValue& value) {
             QJsonObject bad = entry;
-            bad.insert(field.key(), otherType(field.value()));
+            bad.insert(key, value);
             QJsonArray badEntries = entries;
             badEntries.replace(0, bad);
-            refused(it.key(), badEntries, path + QStringLiteral("[0].") + field.key());
+            return badEntries;
+        };
+        for (auto field = entry.begin(); field != entry.end(); ++field) {
+            const QString fieldPath = path + QStringLiteral("[0].") + field.key();
+            refused(it.key(), withField(field.key(), otherType(field.value())), fieldPath);
+            if (isPicture(field.value())) {
+                refused(it.key(), withField(field.key(), QStringLiteral("no*base64")), fieldPath);
+                refused(it.key(),
+                        withField(field.key(), QString::fromLatin1(QByteArray("not a picture").toBase64())),
+                        fieldPath);
+            }
         }
     }
 }

@@ -2,15 +2,9 @@
 // pieces' sizes, and a workspace for the editor handlers.
 #pragma once
 
-#include "core/form.h"
 #include "pages/page_list.h"
-#include "screen/page_module.h"
-#include "screen/workspace.h"
 #include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 

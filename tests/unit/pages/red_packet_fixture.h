@@ -3,7 +3,6 @@
 // set-ups and handlers.
 #pragma once
 
-#include "draw/graphics.h"
 #include "pages/packet/curved_detail/curved_detail_lists.h"
 #include "pages/packet/curved_detail/curved_detail_module.h"
 #include "pages/packet/ranking_records/ranking_records_lists.h"

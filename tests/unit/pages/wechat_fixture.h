@@ -2,25 +2,12 @@
 // colours, a workspace for the editor handlers.
 #pragma once
 
-#include "core/clock.h"
-#include "core/form.h"
-#include "core/prompter.h"
-#include "core/random.h"
-#include "core/status_bar_settings.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_module.h"
 #include "pages/page_list.h"
-#include "resources/data_paths.h"
-#include "resources/picture_cache.h"
-#include "resources/resource_archive.h"
-#include "screen/page_context.h"
 #include "screen/page_switch.h"
-#include "screen/workspace.h"
 #include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 
