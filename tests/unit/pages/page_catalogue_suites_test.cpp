@@ -133,7 +133,7 @@ bool isPicture(const QJsonValue& value)
 {
     const auto bytes =
         QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return value.isString() && bytes && !bytes->isEmpty() && !QImage::fromData(*bytes).isNull();
+    return value.isString() && bytes && !bytes.decoded.isEmpty() && !QImage::fromData(bytes.decoded).isNull();
 }
 
 class EveryListPage : public testing::TestWithParam<const PageModule*> {

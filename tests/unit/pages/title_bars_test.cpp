@@ -11,6 +11,7 @@
 #include "pages/packet/red_packet_title_bars.h"
 #include "screen/bars.h"
 #include "support/test_support.h"
+#include "unit/draw/text_fixture.h"
 #include "unit/screen/bars_fixture.h"
 
 #include <gtest/gtest.h>

@@ -55,8 +55,9 @@ TEST(TransferReceipt, HeadlineAndLinkFollowWhoReceived)
         const QImage page = render(world, kTransferReceiptPage);
         const QRect link = boundsOf(page, kLink, 8);
         EXPECT_EQ(link.isEmpty(), c.other) << "\"查看零钱\" only when the user received";
-        if (!c.other)
+        if (!c.other) {
             EXPECT_TRUE(QRect(0, 490, page.width(), 40).contains(link));
+        }
     }
 }
 
