@@ -151,7 +151,6 @@ screen::PageContext PageWorld::context(int pageType, screen::DeviceModel device,
     context.scroll = scroll;
     context.emoji = nullptr;
     context.caches = nullptr;
-    context.backdrop = backdrop.page.isNull() ? nullptr : &backdrop;
     return context;
 }
 
@@ -178,17 +177,25 @@ std::unique_ptr<RecordingArchive> RecordingArchive::overBuiltArchive(QString& er
         return nullptr;
     }
     // Recorded from the emoji sets on: they are pieces the pages draw as much as any other.
-    made->archive.observeLookups([asked = recording->asked_](const QString& path) { asked->insert(path); });
+    made->archive.observeLookups([asked = recording->asked_](const QString& path) {
+        const std::lock_guard<std::mutex> locked(asked->lock);
+        asked->names.insert(path);
+    });
     made->emoji = draw::EmojiSets::load(made->pictures);
     recording->archive_ = std::move(made);
     return recording;
 }
 
+std::set<QString> RecordingArchive::asked() const
+{
+    const std::lock_guard<std::mutex> locked(asked_->lock);
+    return asked_->names;
+}
+
 std::vector<QString> RecordingArchive::missing() const
 {
     std::vector<QString> names;
-    const std::set<QString> asked = *asked_; // looking a name up records it again
-    for (const QString& name : asked) {
+    for (const QString& name : asked()) { // a copy: looking a name up records it again
         if (!archive_->archive.find(name))
             names.push_back(name);
     }

@@ -15,7 +15,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,7 +85,7 @@ public:
     }
 
     // The context of `module` on `device` at scroll position `scroll`, as a renderer sees it
-    // outside the preview: no emoji sets, no remembered measures, the world's backdrop.
+    // outside the preview: no emoji sets, no remembered measures, no backdrop.
     screen::PageContext context(const screen::PageModule& module,
                                 screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0);
     screen::PageContext context(int pageType, screen::DeviceModel device = screen::DeviceModel::IPhone6,
@@ -99,7 +101,6 @@ public:
     screen::PageDataStore& data;
     core::StatusBarSettings& statusBar;
     core::Random& random;
-    screen::Backdrop backdrop; // handed to context() when a test gives one
 
 private:
     void load();
@@ -116,13 +117,18 @@ public:
     static std::unique_ptr<RecordingArchive> overBuiltArchive(QString& error);
 
     const std::shared_ptr<const screen::PageArchive>& archive() const { return archive_; }
-    const std::set<QString>& asked() const { return *asked_; }
+    // The names asked for so far.
+    std::set<QString> asked() const;
     // The names asked for that the archive does not hold.
     std::vector<QString> missing() const;
 
 private:
+    struct Asked {
+        std::mutex lock; // the archive is asked from whichever thread draws
+        std::set<QString> names;
+    };
     std::shared_ptr<const screen::PageArchive> archive_;
-    std::shared_ptr<std::set<QString>> asked_ = std::make_shared<std::set<QString>>();
+    std::shared_ptr<Asked> asked_ = std::make_shared<Asked>();
 };
 
 // The catalogue's pages as GoogleTest parameters: one case per module, named by its page type.
