@@ -118,6 +118,8 @@ ResourceArchive::LoadOutcome ResourceArchive::loadFromMemory(const QByteArray& b
 
 const ResourceArchive::Entry* ResourceArchive::find(const QString& path) const
 {
+    if (observer_)
+        observer_(path);
     if (path.isEmpty() || entries_.empty())
         return nullptr;
     const auto it = firstIndexByName_.constFind(archiveNameBytes(path));

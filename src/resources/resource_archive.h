@@ -12,6 +12,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kelvora::resources {
@@ -56,6 +57,13 @@ public:
     const Entry* find(const QString& path) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // Hands every path looked up through find() or get() from now on, found or not, to
+    // `observer` (empty: none): how a check learns every piece a page asks for. Called from
+    // whichever thread looks the path up.
+    void observeLookups(std::function<void(const QString& path)> observer)
+    {
+        observer_ = std::move(observer);
+    }
     // The entry's name as text: the UTF-16 units before the first 0x0000 unit.
     static QString nameOf(const Entry& entry);
 
@@ -63,6 +71,7 @@ private:
     QByteArray image_;
     std::vector<Entry> entries_;
     QHash<QByteArray, int> firstIndexByName_;
+    std::function<void(const QString&)> observer_;
 };
 
 // Writes archives in exactly the format the reader takes: entries contiguous, index at 36.

@@ -2,21 +2,10 @@
 // solid pieces of known sizes and colours, and a workspace for the set-ups and buttons.
 #pragma once
 
-#include "core/clock.h"
-#include "core/form.h"
-#include "core/random.h"
-#include "core/status_bar_settings.h"
 #include "pages/page_list.h"
 #include "pages/payment/alipay_detail_parts.h"
-#include "resources/picture_cache.h"
-#include "resources/resource_archive.h"
-#include "screen/page_context.h"
-#include "screen/workspace.h"
-#include "support/pictures.h"
+#include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 
@@ -29,14 +18,14 @@ using kelvora::test::solid;
 inline constexpr QRgb kArrowColour = 0xFF203040;
 inline constexpr QRgb kTimelineColour = 0xFF3060A0;
 inline constexpr QRgb kAvatarColour = 0xFF40A040;
-inline QRgb badgeColour(int level)
+inline QRgb detailBadgeColour(int level)
 {
     return qRgb(200, 40 * level, 60);
 }
 
-inline std::vector<std::pair<QString, QImage>> detailPieces(int timelineHeight = 200)
+inline kelvora::test::Pieces detailPieces(int timelineHeight = 200)
 {
-    std::vector<std::pair<QString, QImage>> pieces{
+    kelvora::test::Pieces pieces{
         {QStringLiteral("3_4_18\\Arrow.png"), solid(14, 24, kArrowColour)},
         {QStringLiteral("3_4_18\\18_处理中.png"), solid(160, timelineHeight, kTimelineColour)},
         {QStringLiteral("3_4_18\\18_到账成功.png"), solid(160, timelineHeight, kTimelineColour)},
@@ -47,49 +36,26 @@ inline std::vector<std::pair<QString, QImage>> detailPieces(int timelineHeight =
         {alipay_detail::kRightArrowPiece, solid(16, 26, kArrowColour)},
     };
     for (int level = 1; level <= 4; ++level)
-        pieces.push_back({alipay_detail::badgePiece(level), solid(28, 28, badgeColour(level))});
-    for (int n = 1; n <= 99; ++n)
-        pieces.push_back({QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200))});
+        pieces.push_back({alipay_detail::badgePiece(level), solid(28, 28, detailBadgeColour(level))});
+    for (auto& avatar : kelvora::test::solidAvatars())
+        pieces.push_back(std::move(avatar));
     return pieces;
-}
-
-inline QByteArray detailArchive(int timelineHeight = 200)
-{
-    resources::ArchiveWriter writer;
-    for (const auto& [name, picture] : detailPieces(timelineHeight))
-        writer.add(name, pngOf(picture));
-    return writer.toBytes();
 }
 
 // A workspace on `pageType` of the largest device over the solid pieces, its layers made,
 // the carried fonts loaded, the page not yet set up.
 inline std::unique_ptr<screen::Workspace> detailWorkspace(int pageType, int timelineHeight = 200)
 {
-    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(),
-                                                         std::make_unique<core::FixedClock>(fixedNow()), 3);
-    workspace->loadPageArchive(detailArchive(timelineHeight));
-    workspace->fonts() = draw::test::carriedFonts();
-    workspace->pageType = pageType;
-    workspace->device = screen::DeviceModel::IPhone6;
-    workspace->designSize = screen::designSize(workspace->device);
-    screen::resizeLayers(*workspace);
+    auto workspace = kelvora::test::pageWorkspace(kelvora::test::archiveOf(detailPieces(timelineHeight)));
+    kelvora::test::placePage(*workspace, pageType);
     return workspace;
 }
 
-// The page layer of the workspace's page drawn by its renderer (white first, as the pipeline
-// clears it), at scroll position `scroll`; `height` receives the content height.
+// The page layer of the workspace's page as the pipeline draws it, at scroll position
+// `scroll`; `height` receives the content height.
 inline QImage renderPage(screen::Workspace& workspace, int scroll = 0, int* height = nullptr)
 {
-    screen::PageContext context = workspace.context();
-    context.scroll = scroll;
-    QImage layer(context.layers.page, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::white);
-    draw::Graphics graphics(layer);
-    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
-    const int content = context.module->renderer(graphics, context);
-    if (height)
-        *height = content;
-    return layer;
+    return kelvora::test::drawPageLayer(workspace, scroll, height);
 }
 
 // The rows y where the whole span [left, right] is `colour`: the page's hairlines and bands.

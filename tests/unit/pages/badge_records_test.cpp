@@ -12,7 +12,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::badge_records_test {
 namespace {
 
 using namespace test;
@@ -207,4 +208,4 @@ TEST(BadgeRecordsScene, RecordsComeBackAndBadTypesAreNamed)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::badge_records_test

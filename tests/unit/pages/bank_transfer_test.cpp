@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages::test {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::bank_transfer_test {
 
+using namespace test;
 using namespace bank_transfer;
 
 namespace {
@@ -176,9 +178,9 @@ TEST(BankTransferPage, TheBadgeShowsOnTheTransferPagesOnly)
 {
     auto transfer = setUpPage(10);
     transfer->form.setSelectedIndex(transfer::kMembership, 3);
-    EXPECT_EQ(kelvora::test::boundsOf(renderPage(*transfer), badgeColour(3)), QRect(85, 365, 28, 28));
+    EXPECT_EQ(kelvora::test::boundsOf(renderPage(*transfer), detailBadgeColour(3)), QRect(85, 365, 28, 28));
     transfer->form.setSelectedIndex(transfer::kMembership, 0);
-    EXPECT_TRUE(kelvora::test::boundsOf(renderPage(*transfer), badgeColour(3)).isEmpty());
+    EXPECT_TRUE(kelvora::test::boundsOf(renderPage(*transfer), detailBadgeColour(3)).isEmpty());
 }
 
 TEST(BankTransferSetUp, PageSevenTakesTheTimesTheBankEmblemAndWarns)
@@ -245,4 +247,4 @@ TEST(BankTransferButtons, TheRandomAvatarGoesIntoEveryPictureBoxThatExists)
     }
 }
 
-} // namespace kelvora::pages::test
+} // namespace kelvora::pages::bank_transfer_test

@@ -13,7 +13,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::bill_list_editor_test {
 namespace {
 
 using namespace bill_list;
@@ -170,4 +171,4 @@ TEST(BillListScene, TheBillComesBackAsItWasWrittenAndBadFieldsAreNamed)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::bill_list_editor_test

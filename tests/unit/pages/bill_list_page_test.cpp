@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::bill_list_page_test {
 namespace {
 
 using namespace test;
@@ -61,7 +62,7 @@ TEST(BillListPage, TenEntriesStackEvery140PxAndTheLastSeparatorScrollsIntoView)
         EXPECT_TRUE(looksLike(page, 29, y + 140, kWhite)) << "the separator starts at x = 30";
         EXPECT_TRUE(looksLike(page, 174, y + 70, i == 2 ? kWhite : kAvatar))
             << "avatar in (138, y + 34, 72, 72)";
-        const QRgb badge = i == 2 ? kWhite : (i == 1 ? kAvatar : badgeColour(2));
+        const QRgb badge = i == 2 ? kWhite : (i == 1 ? kAvatar : paymentBadgeColour(2));
         EXPECT_TRUE(looksLike(page, 196, y + 92, badge)) << "badge in (182, y + 78, 28, 28)";
     }
 
@@ -159,4 +160,4 @@ TEST(BillListPage, AmountsAreDrawnExactlyAsTyped)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::bill_list_page_test

@@ -16,7 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::call_screen_test {
 namespace {
 
 using namespace test;
@@ -31,6 +32,12 @@ class CallScreenPageTest : public testing::Test {
 protected:
     void SetUp() override { declareCallScreenEditor(world.form); }
     void unlock() { world.form.checkRadio(kUnlockedMode, kModeButtons); }
+    // A wallpaper of one colour chosen in the editor: the page's own backdrop is cut from it.
+    void chooseWallpaper(QRgb colour)
+    {
+        world.form.setChecked(kDefaultWallpaper, false);
+        world.form.setPicture(kWallpaperPath, pngOf(solid(64, 64, colour)));
+    }
     PacketWorld world;
 };
 
@@ -69,7 +76,7 @@ TEST_F(CallScreenPageTest, ButtonsSitWhereTheLayoutPutsThemAtEveryDevice)
 
 TEST_F(CallScreenPageTest, LockScreenHasTheBarAndKnobButNoDeclineOrAnswer)
 {
-    world.backdrop.page = solid(640, 915, kWall);
+    chooseWallpaper(kWall);
     const QImage layer = world.render(kCallScreenPage, DeviceModel::IPhone4);
     EXPECT_TRUE(boundsOf(layer, kDecline, 40).isEmpty());
     EXPECT_TRUE(boundsOf(layer, kAnswer, 40).isEmpty());
@@ -85,7 +92,7 @@ TEST_F(CallScreenPageTest, LockScreenHasTheBarAndKnobButNoDeclineOrAnswer)
 
 TEST_F(CallScreenPageTest, SlideTextIsCutOutOfTheBarAndTheOverlayFollowsTheWallpaperMode)
 {
-    world.backdrop.page = solid(750, 1289, kWall);
+    chooseWallpaper(kWall);
     world.form.checkRadio(kBlurredWallpaper, kWallpaperModeButtons);
     world.form.setText(kSlideText, QStringLiteral("slide"));
     const QImage layer = world.render(kCallScreenPage, DeviceModel::IPhone6);
@@ -260,4 +267,4 @@ TEST_F(CallScreenEditorTest, UndoAcrossADeviceChangeKeepsEachStepsWallpaper)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::call_screen_test

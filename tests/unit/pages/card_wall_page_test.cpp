@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::card_wall_page_test {
 namespace {
 
 using test::composedPage;
@@ -195,4 +196,4 @@ TEST(CardWallEditor, ListRowsShowTheColourAsASignedNumber)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::card_wall_page_test

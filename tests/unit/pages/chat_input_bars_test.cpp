@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::chat_input_bars_test {
 namespace {
 
 using screen::DeviceModel;
@@ -140,4 +141,4 @@ TEST(InputBar, AlipayBarPlacesItsPiecesFromBothEnds)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::chat_input_bars_test

@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::chat_picture_test {
 namespace {
 
 using namespace test;
@@ -110,4 +111,4 @@ TEST_F(ChatPicture, FilesThatAreNotPicturesGiveNone)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::chat_picture_test

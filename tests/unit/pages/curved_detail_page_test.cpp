@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::curved_detail_page_test {
 namespace {
 
 using namespace test;
@@ -211,4 +212,4 @@ TEST_F(CurvedDetailPage, AThousandSharesDrawTheRowsOnScreenToTheEnd)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::curved_detail_page_test

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::likes_editor_test {
 namespace {
 
 const QString kList = QStringLiteral("列表框2");
@@ -72,4 +73,4 @@ TEST(EditorOnlyPages, FirstValuesStayAndTheSliderShowsItsShare)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::likes_editor_test

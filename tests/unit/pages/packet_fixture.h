@@ -1,23 +1,10 @@
-// Shared by the red-packet and call-screen page tests: page contexts over an archive of solid
-// pieces of known sizes and colours, and a workspace for the editor handlers.
+// Shared by the red-packet and call-screen page tests: the page world over solid pieces of
+// known sizes and colours, and a workspace for the editor handlers.
 #pragma once
 
-#include "core/clock.h"
-#include "core/form.h"
-#include "core/random.h"
-#include "core/status_bar_settings.h"
-#include "draw/graphics.h"
 #include "pages/page_list.h"
-#include "resources/picture_cache.h"
-#include "resources/resource_archive.h"
-#include "screen/page_context.h"
-#include "screen/page_module.h"
-#include "screen/workspace.h"
-#include "support/pictures.h"
+#include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 
@@ -46,7 +33,7 @@ inline constexpr QRgb kGlyph = 0xFF0000A0;
 inline constexpr QRgb kRemind = 0xFF00A000;
 inline constexpr QRgb kMessage = 0xFF00A0A0;
 
-inline std::vector<std::pair<QString, QImage>> packetPieces()
+inline kelvora::test::Pieces packetPieces()
 {
     return {
         {QStringLiteral("19_20\\19_选项三角形.png"), solid(32, 16, kTriangle)},
@@ -76,80 +63,27 @@ inline std::vector<std::pair<QString, QImage>> packetPieces()
 
 inline QByteArray packetArchive(bool withAvatars = false)
 {
-    resources::ArchiveWriter writer;
-    for (const auto& [name, picture] : packetPieces())
-        writer.add(name, pngOf(picture));
+    kelvora::test::Pieces pieces = packetPieces();
     if (withAvatars) {
-        for (int n = 1; n <= 99; ++n)
-            writer.add(QStringLiteral("头像\\face (%1).jpg").arg(n),
-                       pngOf(solid(40, 40, qRgb(2 * n, 90, 200))));
+        for (auto& avatar : kelvora::test::solidAvatars())
+            pieces.push_back(std::move(avatar));
     }
-    return writer.toBytes();
+    return kelvora::test::archiveOf(pieces);
 }
 
-// A page context of `module` over the solid pieces and the carried fonts.
-class PacketWorld {
+// The page world over the solid pieces.
+class PacketWorld : public kelvora::test::PageWorld {
 public:
-    PacketWorld() : cache_(archive_) { archive_.loadFromMemory(packetArchive()); }
-
-    screen::PageContext context(const screen::PageModule& module,
-                                screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
-    {
-        const screen::LayerSizes layers =
-            screen::layerSizes(module.barsHeight, module.inputBar.height, device);
-        screen::PageContext context{module.pageType,
-                                    &module,
-                                    device,
-                                    layers,
-                                    form,
-                                    data,
-                                    statusBar,
-                                    archive_,
-                                    cache_,
-                                    draw::test::carriedFonts(),
-                                    random};
-        context.scroll = scroll;
-        context.backdrop = backdrop.page.isNull() ? nullptr : &backdrop;
-        return context;
-    }
-
-    // The page layer drawn by `module`'s renderer; its content height in `height`.
-    QImage render(const screen::PageModule& module, screen::DeviceModel device = screen::DeviceModel::IPhone6,
-                  int scroll = 0, int* height = nullptr)
-    {
-        const screen::PageContext page = context(module, device, scroll);
-        QImage layer(page.layers.page, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::white);
-        draw::Graphics graphics(layer);
-        const int content = module.renderer(graphics, page);
-        if (height)
-            *height = content;
-        return layer;
-    }
-
-    core::Form form;
-    screen::PageDataStore data;
-    core::StatusBarSettings statusBar;
-    core::Random random{7};
-    screen::Backdrop backdrop; // the page's backdrop, when a test gives one
-
-private:
-    resources::ResourceArchive archive_;
-    resources::PictureCache cache_;
+    PacketWorld() : PageWorld(packetPieces()) {}
 };
 
 // A workspace over the solid pieces and 99 solid avatars with the carried fonts, on no page
 // yet: a test chooses its page with screen::switchPage.
 inline std::unique_ptr<screen::Workspace> makePacketWorkspace()
 {
-    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(),
-                                                         std::make_unique<core::FixedClock>(fixedNow()), 3);
-    workspace->loadPageArchive(packetArchive(true));
-    workspace->fonts() = draw::test::carriedFonts();
-    return workspace;
+    return kelvora::test::pageWorkspace(packetArchive(true));
 }
 
-inline const std::vector<screen::DeviceModel> kAllDevices{
-    screen::DeviceModel::IPhone4, screen::DeviceModel::IPhone5, screen::DeviceModel::IPhone6};
+using kelvora::test::kAllDevices;
 
 } // namespace kelvora::pages::test

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::page_list_test {
 namespace {
 
 const screen::PageCatalogue& catalogue()
@@ -124,4 +125,4 @@ TEST(PageList, EmojiSetsAndPickerTargets)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::page_list_test

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::ranking_records_page_test {
 namespace {
 
 using namespace test;
@@ -105,4 +106,4 @@ TEST_F(RankingRecordsPage, ContentScrollsUnderTheFixedBandAndRulesEndAtTheLeftAf
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::ranking_records_page_test

@@ -12,7 +12,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::reactions_detail_test {
 namespace {
 
 using namespace test;
@@ -218,4 +219,4 @@ TEST(ReactionsDetailScene, SharesComeBackAndBadFlagsAreNamed)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::reactions_detail_test

@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::red_packet_editor_test {
 namespace {
 
 using namespace test;
@@ -258,4 +259,4 @@ TEST(RedPacketScene, ListsComeBackAsTheyWereWrittenAndBadFieldsAreNamed)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::red_packet_editor_test

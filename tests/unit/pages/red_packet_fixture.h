@@ -1,9 +1,8 @@
-// Shared by the QQ red-packet page tests: a page context of pages 24 and 25 over the carried
-// fonts and an empty archive, rendered as the pipeline renders them (moved by the scroll), and
-// a workspace over solid avatars for the set-ups and handlers.
+// Shared by the QQ red-packet page tests: the page world for pages 24 and 25 (drawn by the
+// pipeline, which moves them by the scroll), and a workspace over solid avatars for the
+// set-ups and handlers.
 #pragma once
 
-#include "draw/graphics.h"
 #include "pages/packet/curved_detail/curved_detail_lists.h"
 #include "pages/packet/curved_detail/curved_detail_module.h"
 #include "pages/packet/ranking_records/ranking_records_lists.h"
@@ -21,47 +20,13 @@ inline QByteArray solidAvatar(QRgb colour)
     return pngOf(solid(80, 80, colour));
 }
 
-class RedPacketWorld {
+// The page world over the chat's solid pieces, with the two pages' lists at hand.
+class RedPacketWorld : public kelvora::test::PageWorld {
 public:
-    RedPacketWorld() : cache_(archive_) { archive_.loadFromMemory(solidArchive()); }
+    RedPacketWorld() : PageWorld(solidPieces()) {}
 
-    // The page layer of `module` drawn at `scroll`; its content height into `height`.
-    QImage render(const screen::PageModule& module, screen::DeviceModel device = screen::DeviceModel::IPhone6,
-                  int scroll = 0, int* height = nullptr)
-    {
-        const screen::LayerSizes layers =
-            screen::layerSizes(module.barsHeight, module.inputBar.height, device);
-        screen::PageContext context{module.pageType,
-                                    &module,
-                                    device,
-                                    layers,
-                                    form,
-                                    data,
-                                    statusBar,
-                                    archive_,
-                                    cache_,
-                                    draw::test::carriedFonts(),
-                                    random};
-        context.scroll = scroll;
-        QImage layer = whiteLayer(context);
-        draw::Graphics graphics(layer);
-        graphics.translate(0, -scroll);
-        const int content = module.renderer(graphics, context);
-        if (height)
-            *height = content;
-        return layer;
-    }
-
-    core::Form form;
-    screen::PageDataStore data;
     CurvedDetailLists& claims = data.get<CurvedDetailLists>(kCurvedDetailData);
     RankingRecordsLists& records = data.get<RankingRecordsLists>(kRankingRecordsData);
-    core::StatusBarSettings statusBar;
-    core::Random random{7};
-
-private:
-    resources::ResourceArchive archive_;
-    resources::PictureCache cache_;
 };
 
 // The largest distance of one channel between the pixel and `colour`.

@@ -11,11 +11,13 @@
 #include "pages/packet/red_packet_title_bars.h"
 #include "screen/bars.h"
 #include "support/test_support.h"
+#include "unit/draw/text_fixture.h"
 #include "unit/screen/bars_fixture.h"
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::title_bars_test {
 namespace {
 
 using screen::buildTitleBar;
@@ -253,4 +255,4 @@ TEST(TitleBar, WalletAndRedPacketBandsCentreTheirPiecesBelowTheStatusBar)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::title_bars_test

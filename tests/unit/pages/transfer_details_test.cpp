@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages::test {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::transfer_details_test {
 
+using namespace test;
 using namespace transfer_details;
 
 namespace {
@@ -154,7 +156,7 @@ TEST(TransferDetailsPage, TheBadgeFollowsTheMembershipLevel)
         workspace->form.setSelectedIndex(kMembership, level);
         const QImage layer = renderPage(*workspace);
         for (int other = 1; other <= 4; ++other) {
-            const bool drawn = !kelvora::test::boundsOf(layer, badgeColour(other)).isEmpty();
+            const bool drawn = !kelvora::test::boundsOf(layer, detailBadgeColour(other)).isEmpty();
             EXPECT_EQ(drawn, other == level) << level << " " << other;
         }
     }
@@ -205,4 +207,4 @@ TEST(TransferDetailsButtons, RandomNameAndAccountFillOnlyExistingFields)
     EXPECT_FALSE(workspace->form.contains(kAvatar));
 }
 
-} // namespace kelvora::pages::test
+} // namespace kelvora::pages::transfer_details_test

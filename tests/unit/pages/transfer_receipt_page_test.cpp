@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::transfer_receipt_page_test {
 namespace {
 
 using namespace test;
@@ -54,8 +55,9 @@ TEST(TransferReceipt, HeadlineAndLinkFollowWhoReceived)
         const QImage page = render(world, kTransferReceiptPage);
         const QRect link = boundsOf(page, kLink, 8);
         EXPECT_EQ(link.isEmpty(), c.other) << "\"查看零钱\" only when the user received";
-        if (!c.other)
+        if (!c.other) {
             EXPECT_TRUE(QRect(0, 490, page.width(), 40).contains(link));
+        }
     }
 }
 
@@ -137,4 +139,4 @@ TEST(PaymentSuccess, TickAndGreenTextAreCentredUnderTheBar)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::transfer_receipt_page_test

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::two_sided_chat_layout_test {
 namespace {
 
 ChatItem item(int kind, int sender, const QString& text, const QString& extra = {})
@@ -170,4 +171,4 @@ TEST(AlipayLayout, OneLineMessageGetsTheEightyPixelBubbleLongerOnesTextPlusFifty
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::two_sided_chat_layout_test

@@ -23,7 +23,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::two_sided_chat_page_test {
 namespace {
 
 class TwoSidedChatPageTest : public testing::Test {
@@ -294,4 +295,4 @@ TEST_F(TwoSidedChatPageTest, QqPictureItemDrawsTheBytesItCarriesNeverThePathItNa
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::two_sided_chat_page_test

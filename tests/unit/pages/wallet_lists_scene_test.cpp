@@ -8,7 +8,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wallet_lists_scene_test {
 namespace {
 
 QJsonObject throughText(const QJsonObject& json)
@@ -72,4 +73,4 @@ TEST(WalletScenes, BadFieldsAreNamedAndNothingIsRead)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wallet_lists_scene_test

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wallets_page_test {
 namespace {
 
 using test::composedPage;
@@ -137,4 +138,4 @@ TEST(WalletEditor, EachListRemovesItsOwnSelectionWithItsOwnMessage)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wallets_page_test

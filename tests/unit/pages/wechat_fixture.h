@@ -1,26 +1,13 @@
-// Shared by the WeChat-style chat tests: a page context over an archive of solid pieces of
-// known sizes and colours, a workspace for the editor handlers.
+// Shared by the WeChat-style chat tests: the page world over solid pieces of known sizes and
+// colours, a workspace for the editor handlers.
 #pragma once
 
-#include "core/clock.h"
-#include "core/form.h"
-#include "core/prompter.h"
-#include "core/random.h"
-#include "core/status_bar_settings.h"
 #include "pages/chat/wechat/wechat_lists.h"
 #include "pages/chat/wechat/wechat_module.h"
 #include "pages/page_list.h"
-#include "resources/data_paths.h"
-#include "resources/picture_cache.h"
-#include "resources/resource_archive.h"
-#include "screen/page_context.h"
 #include "screen/page_switch.h"
-#include "screen/workspace.h"
-#include "support/pictures.h"
+#include "support/page_world.h"
 #include "unit/draw/text_fixture.h"
-
-#include <QImage>
-#include <memory>
 
 namespace kelvora::pages::test {
 
@@ -88,30 +75,22 @@ inline std::vector<std::pair<QString, QImage>> solidPieces()
     };
 }
 
-inline QByteArray solidArchive(const std::vector<std::pair<QString, QImage>>& extra = {})
+inline QByteArray solidArchive(const kelvora::test::Pieces& extra = {})
 {
-    resources::ArchiveWriter writer;
-    for (const auto& [name, picture] : solidPieces())
-        writer.add(name, pngOf(picture));
-    for (const auto& [name, picture] : extra)
-        writer.add(name, pngOf(picture));
-    return writer.toBytes();
+    kelvora::test::Pieces pieces = solidPieces();
+    pieces.insert(pieces.end(), extra.begin(), extra.end());
+    return kelvora::test::archiveOf(pieces);
 }
 
-// A page context over the solid pieces and the carried fonts.
-class PageWorld {
+// The page world on the WeChat chat page over the solid pieces.
+class WeChatWorld : public kelvora::test::PageWorld {
 public:
-    PageWorld() : cache_(archive_) { archive_.loadFromMemory(solidArchive()); }
+    WeChatWorld() : PageWorld(solidPieces()) {}
 
+    using PageWorld::context;
     screen::PageContext context(screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0)
     {
-        const screen::LayerSizes layers =
-            screen::layerSizes(kWeChatChatPage.barsHeight, kWeChatChatPage.inputBar.height, device);
-        screen::PageContext context{1,     &kWeChatChatPage, device,   layers, form,
-                                    data,  statusBar,        archive_, cache_, draw::test::carriedFonts(),
-                                    random};
-        context.scroll = scroll;
-        return context;
+        return PageWorld::context(kWeChatChatPage, device, scroll);
     }
     // A user with a solid avatar.
     void addUser(const QString& name, QRgb avatar)
@@ -124,15 +103,7 @@ public:
         lists.items.push_back(chatItem(kind, sender, text, extra, received, picture));
     }
 
-    core::Form form;
-    screen::PageDataStore data;
     WeChatLists& lists = data.get<WeChatLists>(kWeChatData);
-    core::StatusBarSettings statusBar;
-    core::Random random{7};
-
-private:
-    resources::ResourceArchive archive_;
-    resources::PictureCache cache_;
 };
 
 // A page layer of the context's size, cleared to white as the pipeline clears it.
@@ -143,40 +114,24 @@ inline QImage whiteLayer(const screen::PageContext& context)
     return layer;
 }
 
-// A workspace on page type 1 of the largest device, over the solid pieces and 99 solid avatars,
-// its layers made, the carried fonts loaded.
 // The WeChat page on `device` over the program's installed data (fonts, page.rdb), set up as
 // choosing it in the program does; null with the reason in `error` when the data cannot load.
 inline std::unique_ptr<screen::Workspace> installedWeChatPage(int device, QString& error)
 {
-    screen::WorkspaceSetup setup;
-    setup.catalogue = pageCatalogue();
-    setup.dataDirectory = resources::dataDirectory();
-    setup.clock = std::make_unique<core::FixedClock>(fixedNow());
-    setup.seed = 5;
-    auto workspace = screen::createWorkspace(std::move(setup), &error);
+    auto workspace = kelvora::test::installedWorkspace(5, error);
     if (!workspace)
         return nullptr;
-    workspace->settings.write(QStringLiteral("配置"), QStringLiteral("机型大小"), QString::number(device));
     core::ScriptedPrompter prompter;
-    screen::switchPage(*workspace, 1, prompter);
+    kelvora::test::choosePage(*workspace, 1, device, prompter);
     return workspace;
 }
 
+// A workspace on page type 1 of the largest device, over the solid pieces and 99 solid
+// avatars, its layers made, not set up.
 inline std::unique_ptr<screen::Workspace> makeWorkspace()
 {
-    auto workspace = std::make_unique<screen::Workspace>(pageCatalogue(),
-                                                         std::make_unique<core::FixedClock>(fixedNow()), 3);
-    std::vector<std::pair<QString, QImage>> avatars;
-    for (int n = 1; n <= 99; ++n)
-        avatars.push_back(
-            {QStringLiteral("头像\\face (%1).jpg").arg(n), solid(40, 40, qRgb(2 * n, 90, 200))});
-    workspace->loadPageArchive(solidArchive(avatars));
-    workspace->fonts() = draw::test::carriedFonts();
-    workspace->pageType = 1;
-    workspace->device = screen::DeviceModel::IPhone6;
-    workspace->designSize = screen::designSize(workspace->device);
-    screen::resizeLayers(*workspace);
+    auto workspace = kelvora::test::pageWorkspace(solidArchive(kelvora::test::solidAvatars()));
+    kelvora::test::placePage(*workspace, 1);
     return workspace;
 }
 

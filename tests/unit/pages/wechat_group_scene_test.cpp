@@ -22,7 +22,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_group_scene_test {
 namespace {
 
 using namespace test;
@@ -171,4 +172,4 @@ TEST(WeChatGroupScene, LongTextsAndNoticesShowWholeOnWholePixelsAtEveryDeviceSiz
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_group_scene_test

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_item_editor_test {
 namespace {
 
 using namespace test;
@@ -156,4 +157,4 @@ TEST_F(ItemEditor, DeletingAsksAndClosesEitherWay)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_item_editor_test

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages::wechat {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_layout_test {
 namespace {
+
+using namespace wechat;
 
 ChatItem item(int kind, int sender, const QString& text)
 {
@@ -203,4 +206,4 @@ TEST(WeChatLayout, UnknownKindsTakeNoRoom)
 }
 
 } // namespace
-} // namespace kelvora::pages::wechat
+} // namespace kelvora::pages::wechat_layout_test

@@ -14,12 +14,13 @@
 #include <iterator>
 #include <sys/stat.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_page_test {
 namespace {
 
 using namespace test;
 
-QImage render(PageWorld& world, screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0,
+QImage render(WeChatWorld& world, screen::DeviceModel device = screen::DeviceModel::IPhone6, int scroll = 0,
               int* height = nullptr)
 {
     const screen::PageContext context = world.context(device, scroll);
@@ -60,7 +61,7 @@ TEST(WeChatPage, BackgroundFollowsTheChoiceAndAnEmptyTranscriptDrawsNothingElse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio.toStdString() + " " + c.tag.toStdString());
-        PageWorld world;
+        WeChatWorld world;
         world.form.setChecked(c.radio, true);
         world.form.setTag(c.radio, c.tag);
         world.form.setPicture(c.radio, c.picture);
@@ -78,7 +79,7 @@ TEST(WeChatPage, BackgroundFollowsTheChoiceAndAnEmptyTranscriptDrawsNothingElse)
 
 TEST(WeChatPage, OwnersAcceptedTransferUsesTheFadedCardOnTheRight)
 {
-    PageWorld world;
+    WeChatWorld world;
     world.addUser(QStringLiteral("[自己]"), qRgb(200, 0, 0));
     world.addUser(QStringLiteral("Kelvora"), qRgb(0, 200, 0));
     world.addItem(kWeChatTransfer, 1, QStringLiteral("1998"), QStringLiteral("Null"), 1);
@@ -124,7 +125,7 @@ TEST(WeChatPage, CardTextsNameTheKindAndTheAmount)
 
 TEST(WeChatPage, PictureOfAThirdUserInGroupChatSitsOnTheLeftBelowTheName)
 {
-    PageWorld world;
+    WeChatWorld world;
     world.form.setChecked(wechat::kGroupChat, true);
     for (QRgb avatar : {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)})
         world.addUser(QStringLiteral("User"), avatar);
@@ -144,7 +145,7 @@ TEST(WeChatPage, UnreadDotOnlyOnOthersVoiceMessages)
 {
     const QRgb red = qRgb(235, 77, 75);
     for (int sender : {1, 2}) {
-        PageWorld world;
+        WeChatWorld world;
         world.addUser(QStringLiteral("[自己]"), qRgb(0, 0, 0));
         world.addUser(QStringLiteral("Kelvora"), qRgb(0, 0, 0));
         world.addItem(kWeChatVoice, sender, QStringLiteral("12"), QStringLiteral("True"));
@@ -167,7 +168,7 @@ TEST(WeChatPage, UnreadDotOnlyOnOthersVoiceMessages)
 }
 
 // A transcript long enough to scroll on the smallest screen.
-void fillLongTranscript(PageWorld& world)
+void fillLongTranscript(WeChatWorld& world)
 {
     world.addUser(QStringLiteral("[自己]"), qRgb(200, 0, 0));
     world.addUser(QStringLiteral("Kelvora"), qRgb(0, 200, 0));
@@ -197,7 +198,7 @@ TEST(WeChatPage, ScrollingMovesTheItemsAndLeavesTheBackground)
     const QString path = dir.filePath(QStringLiteral("halves.png"));
     halves.save(path);
 
-    PageWorld world;
+    WeChatWorld world;
     fillLongTranscript(world);
     world.form.setChecked(wechat::kChosenPicture, true);
     world.form.setTag(wechat::kChosenPicture, path);
@@ -232,7 +233,7 @@ TEST(WeChatPage, ScrollingMovesTheItemsAndLeavesTheBackground)
 
 TEST(WeChatPage, DrawingOnlyTheVisibleBandChangesNoPixel)
 {
-    PageWorld world;
+    WeChatWorld world;
     fillLongTranscript(world);
     int height = 0;
     render(world, screen::DeviceModel::IPhone4, 0, &height);
@@ -262,4 +263,4 @@ TEST(WeChatPage, DrawingOnlyTheVisibleBandChangesNoPixel)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_page_test

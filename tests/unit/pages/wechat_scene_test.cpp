@@ -9,7 +9,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_scene_test {
 namespace {
 
 using test::chatItem;
@@ -99,4 +100,4 @@ TEST(WeChatScene, BadFieldsAreNamedAndNothingIsRead)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_scene_test

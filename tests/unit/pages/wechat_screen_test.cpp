@@ -22,7 +22,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_screen_test {
 namespace {
 
 using namespace test;
@@ -135,4 +136,4 @@ TEST(WeChatScreen, OwnPiecesFitThePageAtEveryDeviceSize)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_screen_test

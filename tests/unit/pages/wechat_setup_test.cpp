@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_setup_test {
 namespace {
 
 using namespace test;
@@ -96,4 +97,4 @@ TEST_F(WeChatSetUp, ScrollRangeIsTheOverflowOfTheTranscript)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_setup_test

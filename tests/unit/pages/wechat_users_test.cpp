@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace kelvora::pages {
+// Batched with other page tests in one translation unit: its names stay in its own namespace.
+namespace kelvora::pages::wechat_users_test {
 namespace {
 
 using namespace test;
@@ -179,4 +180,4 @@ TEST_F(WeChatUsers, ClearingTheTranscriptAsksFirst)
 }
 
 } // namespace
-} // namespace kelvora::pages
+} // namespace kelvora::pages::wechat_users_test
