@@ -118,6 +118,23 @@ TEST(BuiltPageArchive, HoldsTheEmojiSetsAndEveryAvatarTheRandomPickChooses)
     EXPECT_TRUE(archive->missing().empty()) << joined(archive->missing());
 }
 
+// Pieces drawn only in editor states no page's set-up reaches (a group chat, a card's other
+// icons, a receipt's arrival mark, the higher membership badges): the recording above never
+// sees them asked for.
+TEST(BuiltPageArchive, HoldsThePiecesOfStatesTheSetUpsDoNotReach)
+{
+    QString error;
+    auto archive = kelvora::test::RecordingArchive::overBuiltArchive(error);
+    ASSERT_TRUE(archive) << error.toStdString();
+    for (const char16_t* name : {u"1\\qunliao.png", u"23\\xinhao.png", u"3_4_18\\18_到账成功.png",
+                                 u"9\\icon_3.png", u"9\\icon_4.png", u"zfb\\支付宝_到账.png",
+                                 u"支付宝会员\\2.png", u"支付宝会员\\3.png", u"支付宝会员\\4.png"}) {
+        EXPECT_FALSE(archive->archive()->pictures.picture(QString::fromUtf16(name)).isNull())
+            << QString::fromUtf16(name).toStdString();
+    }
+    EXPECT_TRUE(archive->missing().empty()) << joined(archive->missing());
+}
+
 // A value of another JSON type than `value`: what no reader of that field takes.
 QJsonValue otherType(const QJsonValue& value)
 {
