@@ -44,9 +44,11 @@ function build() {
     main.append(section);
   }
   document.getElementById("exit").addEventListener("click", () => call(b => b.exit()));
-  // The first screen has the keyboard: Enter chooses it.
+  // The first screen has the keyboard: Enter chooses it. The page stays at its top: focusing
+  // scrolls by default, and with the thumbnails not yet loaded that left the first heading
+  // and part of the first row above the view.
   const first = main.querySelector(".card");
-  if (first) first.focus();
+  if (first) first.focus({ preventScroll: true });
 }
 
 function connect() {
