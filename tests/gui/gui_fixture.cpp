@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace kelvora::test {
 
@@ -71,23 +72,43 @@ std::vector<QString> ShellTest::messageTexts() const
     return texts;
 }
 
-double meanChannelDifference(const QImage& a, const QImage& b)
+namespace {
+
+// Hands `use` the largest colour-channel difference of every pixel pair of two pictures of one
+// size.
+template <typename Use> void forEachPixelDifference(const QImage& a, const QImage& b, Use use)
 {
-    if (a.size() != b.size() || a.isNull())
-        return 255;
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double total = 0;
     for (int row = 0; row < x.height(); ++row) {
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column) {
-            total += std::max({std::abs(qRed(p[column]) - qRed(q[column])),
-                               std::abs(qGreen(p[column]) - qGreen(q[column])),
-                               std::abs(qBlue(p[column]) - qBlue(q[column]))});
+            use(std::max({std::abs(qRed(p[column]) - qRed(q[column])),
+                          std::abs(qGreen(p[column]) - qGreen(q[column])),
+                          std::abs(qBlue(p[column]) - qBlue(q[column]))}));
         }
     }
-    return total / (static_cast<double>(x.width()) * x.height());
+}
+
+} // namespace
+
+double meanChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    double total = 0;
+    forEachPixelDifference(a, b, [&total](int difference) { total += difference; });
+    return total / (static_cast<double>(a.width()) * a.height());
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    forEachPixelDifference(a, b, [&largest](int difference) { largest = std::max(largest, difference); });
+    return largest;
 }
 
 QByteArray solidPng(QSize size, QColor colour)

@@ -52,6 +52,9 @@ protected:
 // The largest difference of one colour channel between two pictures of one size, averaged
 // over the pixels (0..255); 255 when the sizes differ.
 double meanChannelDifference(const QImage& a, const QImage& b);
+// The largest difference of one colour channel between two pictures of one size (0..255); 255
+// when the sizes differ.
+int largestChannelDifference(const QImage& a, const QImage& b);
 
 // PNG bytes of a `size` picture filled with `colour`.
 QByteArray solidPng(QSize size, QColor colour);

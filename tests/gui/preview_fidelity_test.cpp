@@ -14,8 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <algorithm>
-#include <cstdlib>
+#include <tuple>
 
 namespace kelvora::test {
 
@@ -125,29 +124,6 @@ TEST_F(PreviewFidelityTest, TheViewFollowsTheEndUnlessTheUserScrolledAway)
     send(QStringLiteral("and another"));
     settle();
     EXPECT_EQ(scroll->value(), 0);
-}
-
-} // namespace kelvora::test
-
-namespace kelvora::test {
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 255;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            largest = std::max({largest, std::abs(qRed(p[column]) - qRed(q[column])),
-                                std::abs(qGreen(p[column]) - qGreen(q[column])),
-                                std::abs(qBlue(p[column]) - qBlue(q[column]))});
-        }
-    }
-    return largest;
 }
 
 // What the box shows is the export scaled, pixel for pixel, on every page: no row the export
