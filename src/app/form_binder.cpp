@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,7 @@ void FormBinder::connectWidget(QWidget* widget)
     const auto user = [this, widget] { take(widget, true); };
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, user);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { leave(edit); });
     } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
         connect(edit, &QTextEdit::textChanged, this, user);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -249,6 +251,8 @@ void FormBinder::take(QWidget* widget, bool user)
     const core::Control state = controlOf(widget);
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
         qobject_cast<QPlainTextEdit*>(widget)) {
+        if (fromUser && qobject_cast<QLineEdit*>(widget) && refuses(name, state.text))
+            return;
         form_.setText(name, state.text);
     } else if (qobject_cast<QComboBox*>(widget)) {
         form_.setSelectedIndex(name, state.selectedIndex);
@@ -263,6 +267,26 @@ void FormBinder::take(QWidget* widget, bool user)
     }
     if (fromUser)
         Q_EMIT edited(name);
+}
+
+bool FormBinder::leave(QLineEdit* edit)
+{
+    const QString name = edit->objectName();
+    if (!check_ || widgets_.value(name) != edit)
+        return true;
+    const std::optional<QString> message = check_(name, edit->text());
+    if (!message)
+        return true;
+    // The good value is back in the box before the message takes the focus away.
+    show(name);
+    Q_EMIT refused(name, *message);
+    return false;
+}
+
+bool FormBinder::finishEditing()
+{
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return !edit || leave(edit);
 }
 
 void FormBinder::show(const QString& name)

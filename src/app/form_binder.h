@@ -29,6 +29,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
 
 namespace kelvora::app {
 
@@ -61,6 +65,16 @@ public:
         if (QAbstractButton* found = button(name))
             QObject::connect(found, &QAbstractButton::clicked, context, handler);
     }
+    // The check of what a user types into a one-line edit box: the message naming the field,
+    // or nothing when the text is good. Text it refuses stays in the box only (the Form, and
+    // so the picture, keep the last good value); leaving the box puts the good value back
+    // and reports the message through refused().
+    using TextCheck = std::function<std::optional<QString>(const QString& name, const QString& text)>;
+    void setTextCheck(TextCheck check) { check_ = std::move(check); }
+    // Leaves the focused edit box as moving the focus away would: false when its text was
+    // refused. Shortcuts that use the fields (export, copy) call it first.
+    bool finishEditing();
+
     // Duplicate and missing names met so far, one sentence each.
     const QStringList& problems() const { return problems_; }
 
@@ -69,6 +83,9 @@ public:
 Q_SIGNALS:
     // The user changed the widget of that name (not emitted for changes the Form made).
     void edited(const QString& name);
+    // The user left the box `name` holding text the check refused; the box shows the last
+    // good value again.
+    void refused(const QString& name, const QString& message);
 
 private:
     void show(const QString& name);        // Form → widget
@@ -76,12 +93,18 @@ private:
     void connectWidget(QWidget* widget);
     core::Control controlOf(QWidget* widget) const;
     void problem(const QString& text);
+    bool leave(QLineEdit* edit);
+    bool refuses(const QString& name, const QString& text) const
+    {
+        return check_ && check_(name, text).has_value();
+    }
 
     core::Form& form_;
     QHash<QString, QPointer<QWidget>> widgets_;
     QStringList problems_;
     QSet<QString> unbound_;
     int showing_ = 0; // > 0 while the Form's values are being put into widgets
+    TextCheck check_;
 };
 
 bool isBindableName(const QString& name);

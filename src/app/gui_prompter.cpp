@@ -64,6 +64,20 @@ void MessageBoxPrompter::show(const QString& text, core::PromptIcon icon, const 
     showBox(box, owner);
 }
 
+void MessageBoxPrompter::showOver(QWidget* window, const QString& text, core::PromptIcon icon)
+{
+    QMessageBox box(boxIcon(icon), core::defaultCaption(), messageBoxText(text), QMessageBox::Ok, window);
+    showBox(box, window);
+}
+
+void showOverWindow(core::Prompter& prompter, QWidget* window, const QString& text, core::PromptIcon icon)
+{
+    if (auto* boxes = dynamic_cast<MessageBoxPrompter*>(&prompter); boxes && window)
+        boxes->showOver(window, text, icon);
+    else
+        prompter.show(text, icon);
+}
+
 bool MessageBoxPrompter::ask(const QString& text, const QString& caption, core::PromptIcon icon)
 {
     QWidget* owner = parent();

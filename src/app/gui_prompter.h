@@ -21,10 +21,18 @@ public:
     core::PromptAnswer askOrCancel(const QString& text, const QString& caption,
                                    core::PromptIcon icon) override;
 
+    // Shows the message over `window` (the window of the field it is about), whichever window
+    // is active.
+    void showOver(QWidget* window, const QString& text, core::PromptIcon icon);
+
 private:
     QWidget* parent() const;
     QPointer<QWidget> owner_;
 };
+
+// A message about a widget of `window`: over that window with a message box prompter, as any
+// other message with another prompter (the tests' scripted one).
+void showOverWindow(core::Prompter& prompter, QWidget* window, const QString& text, core::PromptIcon icon);
 
 // The messages keep the system's "\r\n" line ends; a Qt message box wants "\n".
 QString messageBoxText(const QString& text);

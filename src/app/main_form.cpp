@@ -5,6 +5,7 @@
 #include "app/editor_layout.h"
 #include "app/editor_tab.h"
 #include "app/editor_windows.h"
+#include "app/gui_prompter.h"
 #include "app/output_directory.h"
 #include "app/preview_box.h"
 #include "app/tabs/editor_tab_list.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
 #include <array>
@@ -54,6 +56,10 @@ MainForm::MainForm(const Session& session, QWidget* parent)
     // The buttons under the preview and the label over the editors are the window's own: what
     // they show is no part of the page, so undo and scene files never meet them.
     binder_.leaveUnbound(screen::kShellWidgetNames);
+    binder_.setTextCheck([this](const QString& name, const QString& text) -> std::optional<QString> {
+        const editor::FieldCheck* check = session_.workspace.catalogue().fieldCheck(name);
+        return check ? editor::checkField(*check, text) : std::nullopt;
+    });
     binder_.bind(this);
     windows_ = std::make_unique<EditorWindows>(session_, this, [this](int target) -> QLineEdit* {
         const EditorTab* tab = currentTab();
@@ -175,7 +181,19 @@ void MainForm::connectHandlers()
             composeTimer_.stop();
         }
     });
+    connect(&binder_, &FormBinder::refused, this, [this](const QString& name, const QString& message) {
+        QWidget* field = binder_.widget(name);
+        showOverWindow(session_.prompter, field ? field->window() : this, message, core::PromptIcon::Warning);
+    });
     connect(&preview(), &PreviewBox::wheelTurned, ui_->Scroll, &PreviewScrollBar::turnWheel);
+
+    // The shell's own keys, while the editor is shown (the home page has no picture to export).
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+E")), this), &QShortcut::activated, this,
+            [this] { exportToDirectory(); });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this), &QShortcut::activated, this,
+            [this] { copyToClipboard(); });
+    ui_->按钮6->setToolTip(QStringLiteral("Ctrl+E"));
+    ui_->按钮22->setToolTip(QStringLiteral("Ctrl+Shift+C"));
 
     connect(ui_->Draw, &QAbstractButton::clicked, this, [this] { showPreview(); });
     connect(ui_->按钮6, &QAbstractButton::clicked, this, [this] { exportToDirectory(); });
@@ -186,6 +204,8 @@ void MainForm::connectHandlers()
 
 void MainForm::showPreview()
 {
+    if (!binder_.finishEditing())
+        return;
     // The buttons that draw rest while the screen is drawn: a state of these widgets only,
     // never of the page, so no undo step and no scene holds it, and it ends with the drawing.
     const std::array<QWidget*, 3> drawing{ui_->Draw, ui_->按钮6, ui_->按钮22};
@@ -239,6 +259,8 @@ void MainForm::pageSwitched()
 
 void MainForm::exportToDirectory()
 {
+    if (!binder_.finishEditing())
+        return;
     ensureOutputDirectory(session_.workspace.settings);
     const QString directory = storedOutputDirectory(session_.workspace.settings, QString());
     const QFileInfo folder(directory);
@@ -255,6 +277,8 @@ void MainForm::exportToDirectory()
 
 void MainForm::copyToClipboard()
 {
+    if (!binder_.finishEditing())
+        return;
     copyScreenToClipboard(session_.workspace, session_.prompter);
 }
 

@@ -4,6 +4,7 @@
 #include "resources/image_loader.h"
 #include "resources/picture_structure.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace kelvora::editor {
@@ -27,7 +28,8 @@ std::optional<QString> checkAmount(const QString& text, const QString& field)
 
 std::optional<QString> checkTime(const QString& text, const QString& field)
 {
-    static const QRegularExpression time(QStringLiteral(R"(^([01]?\d|2[0-3]):[0-5]\d$)"));
+    // Seconds are optional: the red-packet claim times are written with them ("12:00:00").
+    static const QRegularExpression time(QStringLiteral(R"(^([01]?\d|2[0-3]):[0-5]\d(:[0-5]\d)?$)"));
     if (time.match(text.trimmed()).hasMatch())
         return std::nullopt;
     return QStringLiteral("“%1”请填写时间，时为 0 到 23，分为 00 到 59（例如 9:41）。").arg(field);
@@ -38,6 +40,88 @@ std::optional<QString> checkNotBlank(const QString& text, const QString& field)
     if (text.isEmpty() || !text.trimmed().isEmpty())
         return std::nullopt;
     return QStringLiteral("“%1”不能只有空格，请填写内容。").arg(field);
+}
+
+namespace {
+
+std::optional<QString> checkSignedAmount(const QString& text, const QString& field)
+{
+    static const QRegularExpression amount(QStringLiteral(R"(^[+-]?\d{1,12}(\.\d{1,2})?$)"));
+    if (amount.match(text.trimmed()).hasMatch())
+        return std::nullopt;
+    return QStringLiteral("“%1”请填写金额，可以在前面加 + 或 -，最多两位小数（例如 +520.00 或 -12.5）。")
+        .arg(field);
+}
+
+// Every date and time in the text is a real one, and there is at least one: the words around
+// them are free ("预计 01-05 09:05 之前", "昨天 12:00"). A date without its year may be 2-29.
+bool isDateTimeText(const QString& text)
+{
+    static const QRegularExpression stamp(QStringLiteral(
+        R"((?:(\d{4})[-/年])?(\d{1,2})[-/月](\d{1,2})日?|(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)"));
+    bool found = false;
+    for (const QRegularExpressionMatch& match : stamp.globalMatch(text)) {
+        found = true;
+        if (match.capturedLength(2) > 0) {
+            const int year = match.capturedLength(1) > 0 ? match.captured(1).toInt() : 2000;
+            if (!QDate::isValid(year, match.captured(2).toInt(), match.captured(3).toInt()))
+                return false;
+        } else {
+            const int seconds = match.capturedLength(6) > 0 ? match.captured(6).toInt() : 0;
+            if (match.captured(4).toInt() > 23 || match.capturedLength(5) != 2 ||
+                match.captured(5).toInt() > 59 ||
+                (match.capturedLength(6) > 0 && match.capturedLength(6) != 2) || seconds > 59)
+                return false;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::optional<QString> checkField(const FieldCheck& check, const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QString field = QString::fromUtf16(check.label);
+    switch (check.kind) {
+    case FieldKind::Amount:
+        return checkAmount(text, field);
+    case FieldKind::SignedAmount:
+        return checkSignedAmount(text, field);
+    case FieldKind::Count:
+        return checkWholeNumber(text, field, check.minimum, check.maximum);
+    case FieldKind::Year:
+        return checkWholeNumber(text, field, 1970, 2099);
+    case FieldKind::Time:
+        return checkTime(text, field);
+    case FieldKind::DateTime:
+        break;
+    }
+    if (isDateTimeText(text))
+        return std::nullopt;
+    return QStringLiteral("“%1”请填写真实的日期或时间，月为 1 到 12，时为 0 到 23，分和秒为 00 到 59"
+                          "（例如 2017-01-05 09:05）。")
+        .arg(field);
+}
+
+QString expectedValue(const FieldCheck& check)
+{
+    switch (check.kind) {
+    case FieldKind::Amount:
+        return QStringLiteral("expected an amount");
+    case FieldKind::SignedAmount:
+        return QStringLiteral("expected an amount, optionally signed");
+    case FieldKind::Count:
+        return QStringLiteral("expected an integer %1..%2").arg(check.minimum).arg(check.maximum);
+    case FieldKind::Year:
+        return QStringLiteral("expected a year 1970..2099");
+    case FieldKind::Time:
+        return QStringLiteral("expected a time of day");
+    case FieldKind::DateTime:
+        break;
+    }
+    return QStringLiteral("expected a date or time");
 }
 
 bool isWholePicture(const QByteArray& bytes)

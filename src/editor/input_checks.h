@@ -19,6 +19,32 @@ std::optional<QString> checkTime(const QString& text, const QString& field);
 // Text that is not only spaces (empty text is the editors' own "nothing filled" case).
 std::optional<QString> checkNotBlank(const QString& text, const QString& field);
 
+// What a field that feeds the picture holds. Each page lists its fields of these kinds in one
+// table (its module's `fieldChecks`); the editor checks them when a field is left and the scene
+// reader refuses a scene that holds a value the editor would refuse.
+enum class FieldKind {
+    Amount,       // money without a sign: "88", "0.01"
+    SignedAmount, // money with an optional + or - in front: a bill's "+520.00" or "-12.50"
+    Count,        // a whole number from the check's minimum to its maximum
+    Year,         // a year 1970..2099
+    Time,         // a time of day: "9:41", "12:00:00"
+    DateTime,     // one or more dates and times among words: "2017-01-05 09:05", "预计 01-05 09:05 之前"
+};
+
+struct FieldCheck {
+    const QString* control = nullptr; // the control's name
+    FieldKind kind = FieldKind::Amount;
+    const char16_t* label = nullptr; // the field's caption in the editor, which the message names
+    int minimum = 0;                 // Count only
+    int maximum = 99999;
+};
+
+// The message the editor shows for `text` in the field, or nothing when it is good. Empty text
+// is good: the page draws the field blank (or zero) until it is filled.
+std::optional<QString> checkField(const FieldCheck& check, const QString& text);
+// What the field must hold, as the scene reader says it: "expected an amount".
+QString expectedValue(const FieldCheck& check);
+
 // A picture the user chose to be drawn as `field` (an avatar): PNG, JPEG or BMP that decodes,
 // whole and within the picture loader's limits (size, shape, decoding cost). A file cut short
 // (an interrupted copy or download) would otherwise be drawn with its missing part grey, or

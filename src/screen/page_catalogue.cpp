@@ -27,6 +27,15 @@ PageCatalogue::PageCatalogue(std::vector<const PageModule*> modules) : modules_(
     }
     std::sort(modules_.begin(), modules_.end(),
               [](const PageModule* a, const PageModule* b) { return a->pageType < b->pageType; });
+    for (const PageModule* module : modules_) {
+        for (const editor::FieldCheck& check : module->fieldChecks)
+            fieldChecks_.insert(*check.control, &check);
+    }
+}
+
+const editor::FieldCheck* PageCatalogue::fieldCheck(const QString& control) const
+{
+    return fieldChecks_.value(control);
 }
 
 const PageModule* PageCatalogue::find(int pageType) const

@@ -4,6 +4,7 @@
 
 #include "screen/page_module.h"
 
+#include <QHash>
 #include <initializer_list>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // The smallest and largest page type (0 when empty).
     int firstPageType() const { return modules_.empty() ? 0 : modules_.front()->pageType; }
     int lastPageType() const { return modules_.empty() ? 0 : modules_.back()->pageType; }
+    // The check of the field `control` of any of the catalogue's pages, or null: its text is
+    // free. Field names are unique across the pages, as the editors share one Form.
+    const editor::FieldCheck* fieldCheck(const QString& control) const;
+
     // The page types for messages: "an integer 1..28", or "one of 1, 2, 5" with gaps.
     QString pageTypesText() const;
 
@@ -37,6 +42,7 @@ public:
 private:
     std::vector<const PageModule*> modules_;
     std::vector<std::vector<int>> editorTabs_;
+    QHash<QString, const editor::FieldCheck*> fieldChecks_;
 };
 
 } // namespace kelvora::screen

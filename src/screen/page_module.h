@@ -8,6 +8,7 @@
 #include "draw/emoji_markup.h"
 #include "draw/emoji_picker.h"
 #include "draw/graphics.h"
+#include "editor/input_checks.h"
 #include "screen/bars.h"
 #include "screen/page_context.h"
 #include "screen/page_data.h"
@@ -118,6 +119,9 @@ struct PageModule {
     PageNotice notice;                    // shown after the set-up, when text is not null
     const PageMemory* memory = nullptr;   // what the page keeps between visits
     std::span<const ChosenPicture> chosenPictures;
+    // The fields whose text the page reads as a number, an amount or a time: the editor
+    // refuses a value that is none, and so does the scene reader.
+    std::span<const editor::FieldCheck> fieldChecks;
 
     // Emoji
     draw::EmojiSet emojiSet = draw::EmojiSet::Weixin;       // the tags its texts use

@@ -145,6 +145,18 @@ void controlsFromJson(JsonFields& r, QMap<QString, core::Control>& controls)
     }
 }
 
+// A value the editor would refuse in a field of any of the catalogue's pages: a scene is the
+// editor's state, so it holds none.
+void checkFieldValues(JsonFields& r, const PageCatalogue& catalogue,
+                      const QMap<QString, core::Control>& controls)
+{
+    for (auto it = controls.begin(); it != controls.end() && !r.failed(); ++it) {
+        const editor::FieldCheck* check = catalogue.fieldCheck(it.key());
+        if (check && editor::checkField(*check, it->text))
+            r.fail(QStringLiteral("controls.") + it.key(), editor::expectedValue(*check));
+    }
+}
+
 // --- page lists: each family of the catalogue reads and writes its own ---
 
 QJsonObject listsToJson(const PageDataStore& lists)
@@ -216,6 +228,7 @@ std::optional<QString> sceneFromJson(const QJsonObject& root, const PageCatalogu
     r.adopt(statusBarFields.error());
     controlsFromJson(r, scene.controls);
     leaveOutShellState(scene.controls);
+    checkFieldValues(r, catalogue, scene.controls);
     listsFromJson(r, catalogue, scene.lists);
     return r.error();
 }

@@ -93,6 +93,7 @@ TEST_F(PageCommands, BenchPrintsTheFourMedians)
 TEST_F(PageCommands, RefusalsExitWithOneLine)
 {
     write("bad.json", R"({"pageType": 5, "statusBar": {"batteryLevel": 300}})");
+    write("amount.json", R"({"pageType": 7, "controls": {"编辑框31": {"text": "-5"}}})");
     write("plain", "not a folder");
     const QString out = path("out.png");
     const struct {
@@ -130,6 +131,10 @@ TEST_F(PageCommands, RefusalsExitWithOneLine)
         {{QStringLiteral("render"), QStringLiteral("--scene"), path("bad.json"), QStringLiteral("-o"), out},
          1,
          "statusBar.batteryLevel: expected an integer 0..100"},
+        {{QStringLiteral("render"), QStringLiteral("--scene"), path("amount.json"), QStringLiteral("-o"),
+          out},
+         1,
+         "controls.编辑框31: expected an amount"},
         {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("-o"),
           path("no/such/folder/x.png")},
          1,

@@ -129,6 +129,12 @@ TEST_F(TwoSidedChatEditorTest, AlipaySendsVoiceWithinLimitsAndClearsAfterAsking)
     EXPECT_EQ(list(items)->topLevelItemCount(), 0);
     EXPECT_EQ(preview(), before);
     EXPECT_EQ(prompter.messages.size(), shown + 1);
+    // A time that is no time of day is refused naming its field.
+    send(QStringLiteral("选择夹4"), 1, QStringLiteral("编辑框116"), QStringLiteral("25:99"),
+         QStringLiteral("按钮38"));
+    EXPECT_EQ(list(items)->topLevelItemCount(), 0);
+    ASSERT_EQ(prompter.messages.size(), shown + 2);
+    EXPECT_TRUE(prompter.messages.back().text.contains(QStringLiteral("时间")));
     send(QStringLiteral("选择夹4"), 4, QStringLiteral("编辑框115"), QStringLiteral("12"),
          QStringLiteral("按钮39"));
     ASSERT_EQ(list(items)->topLevelItemCount(), 1);

@@ -45,6 +45,60 @@ TEST(InputChecks, TheMessageNamesTheFieldAndTheRange)
     EXPECT_TRUE(message->contains(QStringLiteral("1 到 60")));
 }
 
+TEST(InputChecks, FieldKindsAcceptAndRefuseByTable)
+{
+    const QString name = QStringLiteral("x");
+    const FieldCheck amount{&name, FieldKind::Amount, u"金额"};
+    const FieldCheck signedAmount{&name, FieldKind::SignedAmount, u"金额"};
+    const FieldCheck count{&name, FieldKind::Count, u"红包个数", 1, 100};
+    const FieldCheck year{&name, FieldKind::Year, u"年份"};
+    const FieldCheck time{&name, FieldKind::Time, u"时间"};
+    const FieldCheck dateTime{&name, FieldKind::DateTime, u"时间"};
+    struct Case {
+        const FieldCheck& check;
+        const char16_t* text;
+        bool good;
+    };
+    const Case cases[] = {
+        {amount, u"", true},
+        {amount, u"123456789012.99", true},
+        {amount, u"-5", false},
+        {amount, u"+520.00", false},
+        {signedAmount, u"+520.00", true},
+        {signedAmount, u"-12.5", true},
+        {signedAmount, u"+-3", false},
+        {signedAmount, u"abc", false},
+        {count, u"100", true},
+        {count, u"0", false},
+        {count, u"2.5", false},
+        {year, u"2016", true},
+        {year, u"16", false},
+        {time, u"12:00:00", true},
+        {time, u"9:41", true},
+        {time, u"12:00:60", false},
+        {time, u"中午 12:00", false},
+        {dateTime, u"2017-01-05 09:05", true},
+        {dateTime, u"2016-07-06 12:00:00", true},
+        {dateTime, u"预计 01-05 09:05 之前", true},
+        {dateTime, u"中午 12:00", true},
+        {dateTime, u"2016年2月29日", true},
+        {dateTime, u"02-29 08:00", true},
+        {dateTime, u"2026-13-45 99:99:99", false},
+        {dateTime, u"2017-02-29 09:05", false},
+        {dateTime, u"25:99", false},
+        {dateTime, u"9:5", false},
+        {dateTime, u"abc", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString() + " as " + expectedValue(c.check).toStdString());
+        const std::optional<QString> message = checkField(c.check, text);
+        EXPECT_EQ(!message, c.good);
+        if (message)
+            EXPECT_TRUE(message->contains(QString::fromUtf16(c.check.label)));
+    }
+}
+
 // A small photo-like picture in `format`; a progressive JPEG is stored in several scans.
 QByteArray encoded(const char* format, bool progressive = false)
 {

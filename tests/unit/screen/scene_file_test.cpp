@@ -228,6 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "controls.Scroll.value: expected an integer 0..10"},
         BadScene{R"({"pageType": 5, "controls": {"Scroll": {"minimum": 5}}})",
                  "controls.Scroll.maximum: expected an integer of at least 5 (the minimum)"},
+        // A value the page's editor refuses, in a field of the scene's page or of another.
+        BadScene{R"({"pageType": 24, "controls": {"编辑框130": {"text": "abc"}}})",
+                 "controls.编辑框130: expected an amount"},
+        BadScene{R"({"pageType": 24, "controls": {"编辑框131": {"text": "2.5"}}})",
+                 "controls.编辑框131: expected an integer 0..99999"},
+        BadScene{R"({"pageType": 2, "controls": {"编辑框29": {"text": "2026-13-45 99:99:99"}}})",
+                 "controls.编辑框29: expected a date or time"},
+        BadScene{R"({"pageType": 1, "controls": {"编辑框86": {"text": "25:99"}}})",
+                 "controls.编辑框86: expected a date or time"},
+        BadScene{R"({"pageType": 15, "controls": {"编辑框66": {"text": "+-3"}}})",
+                 "controls.编辑框66: expected an amount, optionally signed"},
         BadScene{R"({"pageType": 5, "lists": "none"})", "lists: expected an object"}));
 
 TEST(SceneFile, BrokenJsonSaysWhere)

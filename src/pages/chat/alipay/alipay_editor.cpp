@@ -94,6 +94,10 @@ std::optional<QString> alipayItemInputProblem(int kind, const QString& text)
         return editor::checkWholeNumber(text, QStringLiteral("语音长度"), 1, 60);
     case kAlipayTransfer:
         return editor::checkAmount(text, QStringLiteral("金额"));
+    case kAlipayTime: {
+        const editor::FieldCheck time{&kTimeBox, editor::FieldKind::DateTime, u"时间"};
+        return editor::checkField(time, text);
+    }
     default:
         return std::nullopt;
     }

@@ -23,6 +23,12 @@ const draw::EmojiTarget kEmojiTargets[] = {
 
 } // namespace
 
+// The fields the pages draw as they are (the packet view's amount); the boxes of a new
+// message are checked when it is sent.
+const editor::FieldCheck kQqFields[] = {
+    {&qq::kViewAmount, editor::FieldKind::Amount, u"红包金额"},
+};
+
 const screen::PageModule kQqChatPage{
     .pageType = 16,
     .subTabs = &qq::kViewTabs,
@@ -37,6 +43,7 @@ const screen::PageModule kQqChatPage{
     .listControl = &qq::kItemList,
     .memory = &kChatBackgroundMemory,
     .chosenPictures = kChosenPictures,
+    .fieldChecks = kQqFields,
     .emojiSet = draw::EmojiSet::Qq,
     .pickerEmojiSet = draw::EmojiSet::Qq,
     .emojiTargets = kEmojiTargets,

@@ -9,6 +9,14 @@
 
 namespace kelvora::pages {
 
+// The fields the page reads as numbers, amounts and times.
+const editor::FieldCheck kCurvedDetailFields[] = {
+    {&curved_detail::kTotal, editor::FieldKind::Amount, u"总金额"},
+    {&curved_detail::kShareCount, editor::FieldKind::Count, u"红包个数"},
+    {&curved_detail::kClaimTime, editor::FieldKind::Time, u"时间"},
+    {&curved_detail::kClaimAmount, editor::FieldKind::Amount, u"金额"},
+};
+
 const screen::PageModule kCurvedDetailPage{
     .pageType = 24,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketDetailBar},
@@ -18,6 +26,7 @@ const screen::PageModule kCurvedDetailPage{
     .setUp = setUpCurvedDetailPage,
     .clearLists = clearCurvedDetailLists,
     .listControl = &curved_detail::kClaimList,
+    .fieldChecks = kCurvedDetailFields,
 };
 
 } // namespace kelvora::pages

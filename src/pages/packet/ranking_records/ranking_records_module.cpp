@@ -9,6 +9,15 @@
 
 namespace kelvora::pages {
 
+// The fields the page reads as numbers, amounts and times.
+const editor::FieldCheck kRankingRecordsFields[] = {
+    {&ranking_records::kPacketCount, editor::FieldKind::Count, u"红包个数"},
+    {&ranking_records::kTotal, editor::FieldKind::Amount, u"总金额"},
+    {&ranking_records::kYear, editor::FieldKind::Year, u"年份"},
+    {&ranking_records::kRecordDate, editor::FieldKind::DateTime, u"时间"},
+    {&ranking_records::kRecordAmount, editor::FieldKind::Amount, u"金额"},
+};
+
 const screen::PageModule kRankingRecordsPage{
     .pageType = 25,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketRecordsBar},
@@ -18,6 +27,7 @@ const screen::PageModule kRankingRecordsPage{
     .setUp = setUpRankingRecordsPage,
     .clearLists = clearRankingRecordsLists,
     .listControl = &ranking_records::kRecordList,
+    .fieldChecks = kRankingRecordsFields,
 };
 
 } // namespace kelvora::pages

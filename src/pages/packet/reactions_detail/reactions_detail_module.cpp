@@ -9,6 +9,17 @@
 
 namespace kelvora::pages {
 
+// The fields the page reads as numbers, amounts and times.
+const editor::FieldCheck kReactionsDetailFields[] = {
+    {&reactions_detail::kTotalAmount, editor::FieldKind::Amount, u"总金额"},
+    {&reactions_detail::kShareCount, editor::FieldKind::Count, u"红包个数"},
+    {&reactions_detail::kRemaining, editor::FieldKind::Amount, u"剩余金额"},
+    {&reactions_detail::kHeartCount, editor::FieldKind::Count, u"心数"},
+    {&reactions_detail::kBrokenHeartCount, editor::FieldKind::Count, u"心碎数"},
+    {&reactions_detail::kNewTime, editor::FieldKind::Time, u"时间"},
+    {&reactions_detail::kNewAmount, editor::FieldKind::Amount, u"金额"},
+};
+
 const screen::PageModule kReactionsDetailPage{
     .pageType = 20,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 20, .draw = drawRedPacketYearBar},
@@ -17,6 +28,7 @@ const screen::PageModule kReactionsDetailPage{
     .setUp = setUpReactionsDetailPage,
     .clearLists = clearReactionsDetailLists,
     .listControl = &reactions_detail::kShareList,
+    .fieldChecks = kReactionsDetailFields,
 };
 
 } // namespace kelvora::pages

@@ -9,6 +9,12 @@
 
 namespace kelvora::pages {
 
+// The fields the page reads as numbers, amounts and times.
+const editor::FieldCheck kBillListFields[] = {
+    {&bill_list::kTime, editor::FieldKind::Time, u"时间"},
+    {&bill_list::kAmount, editor::FieldKind::SignedAmount, u"金额"},
+};
+
 const screen::PageModule kBillListPage{
     .pageType = 15,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawBillListBar},
@@ -18,6 +24,7 @@ const screen::PageModule kBillListPage{
     .setUp = setUpBillListPage,
     .clearLists = clearBillLists,
     .listControl = &bill_list::kEntryList,
+    .fieldChecks = kBillListFields,
 };
 
 } // namespace kelvora::pages

@@ -9,6 +9,11 @@
 
 namespace kelvora::pages {
 
+// The fields the page reads as numbers, amounts and times.
+const editor::FieldCheck kCardWallFields[] = {
+    {&card_wall::kAmount, editor::FieldKind::Amount, u"金额"},
+};
+
 const screen::PageModule kCardWallPage{
     .pageType = 9,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = drawWalletBillBar},
@@ -17,6 +22,7 @@ const screen::PageModule kCardWallPage{
     .setUp = setUpCardWallPage,
     .clearLists = clearCardWallLists,
     .listControl = &card_wall::kCardList,
+    .fieldChecks = kCardWallFields,
 };
 
 const screen::PageModule kEditorOnlyPage5{

@@ -1,6 +1,7 @@
 // The transfer receipt (2) and the payment success screen (28).
 #include "pages/payment/transfer_receipt/transfer_receipt_module.h"
 
+#include "pages/payment/transfer_receipt/transfer_receipt_controls.h"
 #include "pages/payment/transfer_receipt/transfer_receipt_editor.h"
 #include "pages/payment/transfer_receipt/transfer_receipt_page.h"
 #include "pages/title_bands.h"
@@ -17,11 +18,19 @@ void drawPaymentSuccessTitleBar(screen::title_bar::Canvas& canvas)
 
 } // namespace
 
+// The fields the page reads as numbers, amounts and times.
+const editor::FieldCheck kTransferReceiptFields[] = {
+    {&transfer_receipt::kAmount, editor::FieldKind::Amount, u"金额"},
+    {&transfer_receipt::kTransferTime, editor::FieldKind::DateTime, u"转账时间"},
+    {&transfer_receipt::kReceiptTime, editor::FieldKind::DateTime, u"收钱时间"},
+};
+
 const screen::PageModule kTransferReceiptPage{
     .pageType = 2,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 2},
     .renderer = renderTransferReceiptPage,
     .setUp = setUpTransferReceiptPage,
+    .fieldChecks = kTransferReceiptFields,
 };
 
 const screen::PageModule kPaymentSuccessPage{
