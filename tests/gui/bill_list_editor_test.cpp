@@ -83,12 +83,14 @@ TEST_F(BillListEditorTest, AddSelectSetAndDeleteKeepTheListViewAndTheBillInStep)
     EXPECT_EQ(row(3).at(4), QStringLiteral("+1314.5"));
     QTRY_VERIFY(preview() != before);
 
-    // Delete takes the selected row away; without a selection it refuses.
+    // Delete takes the selected row away once confirmed; without a selection it refuses.
+    prompter.answers = {true};
     click(kDeleteEntry);
     ASSERT_EQ(list()->topLevelItemCount(), 10);
     EXPECT_EQ(entries().size(), 10u);
     EXPECT_NE(row(3).at(4), QStringLiteral("+1314.5"));
-    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("是否确认删除该项目?！")});
+    prompter.messages.clear();
     click(kDeleteEntry);
     click(kSetEntry);
     EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("当前选中项目有误!"),
@@ -104,8 +106,8 @@ TEST_F(BillListEditorTest, DeleteAllEmptiesOnlyWhenConfirmedAndLeavingThePageDro
     click(kDeleteAll);
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_TRUE(entries().empty());
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("是否确认全部清空列表?"),
-                                                    QStringLiteral("是否确认全部清空列表?")}));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("是否确认全部删除所有？"),
+                                                    QStringLiteral("是否确认全部删除所有？")}));
 
     // Leaving the page drops the bill; coming back starts with ten entries again.
     choosePage(2);

@@ -75,6 +75,7 @@ TEST_F(CardWallEditorTest, QuickFillColourAndTheListButtonsChangeTheListAndThePr
     EXPECT_EQ(list->topLevelItemCount(), 3);
     selectRow(list, 0);
     before = preview();
+    prompter.answers = {true, true};
     click(QStringLiteral("按钮16"));
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("余额"));
@@ -116,6 +117,7 @@ TEST_F(CardWallEditorTest, EachWalletRemovesFromItsOwnListWithItsOwnMessage)
         ASSERT_EQ(prompter.messages.size(), 1u);
         EXPECT_EQ(prompter.messages[0].text, QStringLiteral("您未选择项目!list_") + suffix);
         selectRow(list, 1);
+        prompter.answers = {true, true};
         click(remove);
         EXPECT_EQ(list->topLevelItemCount(), 1);
         EXPECT_EQ(pages::walletLists(*workspace).of(page).size(), 1u);

@@ -57,7 +57,8 @@ TEST_F(FieldChecksTest, RefusedTextKeepsTheLastGoodValueAndLeavingTheBoxSaysWhy)
 
         QTest::keyClick(box, Qt::Key_Return); // leaves the field as moving the focus does
         ASSERT_EQ(messageTexts().size(), 1u);
-        EXPECT_TRUE(messageTexts().front().contains(QString::fromUtf16(c.field))) << messageTexts().front().toStdString();
+        EXPECT_TRUE(messageTexts().front().contains(QString::fromUtf16(c.field)))
+            << messageTexts().front().toStdString();
         EXPECT_EQ(box->text(), before);
 
         typeOver(box, QString::fromUtf16(c.good));

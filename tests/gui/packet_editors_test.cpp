@@ -43,6 +43,7 @@ TEST_F(PacketEditorsTest, BadgeRecordsAddAndDeleteThroughTheButtons)
 
     before = preview();
     records->setCurrentItem(records->topLevelItem(0));
+    prompter.answers = {true};
     click(QStringLiteral("按钮21"));
     EXPECT_EQ(records->topLevelItemCount(), 0);
     EXPECT_TRUE(pages::badgeRecordLists(*workspace).records.empty());

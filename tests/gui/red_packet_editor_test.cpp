@@ -45,7 +45,9 @@ TEST_F(RedPacketEditorTest, DetailButtonsChangeTheSharesTheListAndThePreview)
     EXPECT_EQ(widget<QLineEdit>(detail::kShareCount)->text(), QStringLiteral("20"));
 
     QImage before = preview();
+    prompter.answers = {true};
     click(detail::kDeleteAllClaims);
+    prompter.messages.clear();
     EXPECT_EQ(list(detail::kClaimList)->topLevelItemCount(), 0);
     EXPECT_TRUE(pages::curvedDetailLists(*workspace).claims.empty());
     EXPECT_NE(preview(), before);
@@ -78,6 +80,7 @@ TEST_F(RedPacketEditorTest, DetailButtonsChangeTheSharesTheListAndThePreview)
 
     list(detail::kClaimList)->setCurrentItem(list(detail::kClaimList)->topLevelItem(0));
     before = preview();
+    prompter.answers = {true};
     click(detail::kDeleteClaim);
     EXPECT_EQ(list(detail::kClaimList)->topLevelItemCount(), 0);
     EXPECT_NE(preview(), before);
@@ -110,10 +113,12 @@ TEST_F(RedPacketEditorTest, RecordsButtonsChangeTheRecordsTheTabsAndThePreview)
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("您未选择项目!list_25")});
 
     list(records::kRecordList)->setCurrentItem(list(records::kRecordList)->topLevelItem(0));
+    prompter.answers = {true};
     click(records::kDeleteRecord);
     EXPECT_EQ(list(records::kRecordList)->topLevelItemCount(), 10);
 
     before = preview();
+    prompter.answers = {true};
     click(records::kDeleteAllRecords);
     EXPECT_EQ(list(records::kRecordList)->topLevelItemCount(), 0);
     EXPECT_NE(preview(), before);

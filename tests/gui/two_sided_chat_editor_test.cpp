@@ -36,9 +36,11 @@ TEST_F(TwoSidedChatEditorTest, QqSendsRefusesDeletesAndSwitchesToThePacketView)
     const QString items = QStringLiteral("List_16_21");
     ASSERT_EQ(list(items)->topLevelItemCount(), 9);
 
-    // Cleared without a question; a new item then shows at the top.
+    // Cleared once confirmed; a new item then shows at the top.
     QImage before = preview();
+    prompter.answers = {true};
     click(QStringLiteral("按钮29"));
+    prompter.messages.clear();
     EXPECT_EQ(list(items)->topLevelItemCount(), 0);
     EXPECT_TRUE(pages::qqLists(*workspace).items.empty());
     EXPECT_NE(preview(), before);
@@ -83,7 +85,7 @@ TEST_F(TwoSidedChatEditorTest, QqSendsRefusesDeletesAndSwitchesToThePacketView)
     list(items)->setCurrentItem(list(items)->topLevelItem(1));
     before = preview();
     Q_EMIT list(items)->customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(prompter.messages.back().text, QStringLiteral("询问是否确认删除该项目?!"));
+    EXPECT_EQ(prompter.messages.back().text, QStringLiteral("是否确认删除该项目?！"));
     EXPECT_EQ(list(items)->topLevelItemCount(), 2);
     EXPECT_EQ(pages::qqLists(*workspace).items.at(1).kind, kQqNotice);
     EXPECT_NE(preview(), before);
@@ -113,8 +115,7 @@ TEST_F(TwoSidedChatEditorTest, AlipaySendsVoiceWithinLimitsAndClearsAfterAsking)
     prompter.answers = {false, true};
     click(QStringLiteral("按钮32"));
     EXPECT_EQ(list(items)->topLevelItemCount(), 8);
-    EXPECT_EQ(prompter.messages.back().text, QStringLiteral("请问是否全部删除?"));
-    EXPECT_EQ(prompter.messages.back().caption, QStringLiteral("Tamsenio"));
+    EXPECT_EQ(prompter.messages.back().text, QStringLiteral("是否确认全部删除所有？"));
     EXPECT_EQ(preview(), before);
     click(QStringLiteral("按钮32"));
     EXPECT_EQ(list(items)->topLevelItemCount(), 0);

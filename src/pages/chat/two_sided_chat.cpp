@@ -1,6 +1,8 @@
 // The two-sided chats' shared operations.
 #include "pages/chat/two_sided_chat.h"
 
+#include "pages/list_questions.h"
+
 #include "editor/sample_data.h"
 #include "pages/avatar_import.h"
 #include "pages/chat/chat_background.h"
@@ -12,8 +14,6 @@
 namespace kelvora::pages {
 
 namespace {
-
-const QString kDeleteQuestion = QStringLiteral("询问是否确认删除该项目?!");
 
 void recomposeTwoSided(screen::Workspace& workspace)
 {
@@ -89,7 +89,7 @@ bool deleteSelectedTwoSidedItem(screen::Workspace& workspace, const TwoSidedChat
     const int row = form.selectedIndex(list);
     if (row < 0 || row >= static_cast<int>(items.size()))
         return false;
-    if (!prompter.ask(kDeleteQuestion))
+    if (!confirmRowDeletion(prompter))
         return false;
     items.erase(items.begin() + row);
     QStringList rows = form.items(list);
@@ -103,8 +103,7 @@ bool deleteSelectedTwoSidedItem(screen::Workspace& workspace, const TwoSidedChat
 bool clearTwoSidedItems(screen::Workspace& workspace, const TwoSidedChatTraits& chat,
                         core::Prompter& prompter)
 {
-    if (chat.clearQuestion &&
-        !prompter.ask(QString::fromUtf16(chat.clearQuestion), QString::fromUtf16(chat.clearCaption)))
+    if (!confirmListClearing(prompter))
         return false;
     twoSidedLists(workspace, chat.data).items.clear();
     workspace.form.setItems(chat.controls.itemList, {});

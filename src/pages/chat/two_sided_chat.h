@@ -57,9 +57,6 @@ struct TwoSidedChatTraits {
     // "我发" / "他发": builds the item the current kind tab describes, checks and adds it with its
     // row, selected; the preview is not redrawn. True when one was added.
     bool (*addItem)(screen::Workspace& workspace, core::Prompter& prompter, int sender) = nullptr;
-    // What "清空" asks first, and its caption; null: the list is emptied without a question.
-    const char16_t* clearQuestion = nullptr;
-    const char16_t* clearCaption = nullptr;
 };
 
 // How the workspace and scene files make, write and read a family's transcript whose items
@@ -95,8 +92,8 @@ void refreshTwoSidedList(screen::Workspace& workspace, const TwoSidedChatTraits&
 int addTwoSidedItem(screen::Workspace& workspace, const TwoSidedChatTraits& chat, ChatItem item,
                     bool afterSelection);
 
-// Right click on the list view: with a row selected, asks "询问是否确认删除该项目?!" and on
-// Yes removes the row and its item (and the item's picture with it). True when one was removed.
+// Right click on the list view: with a row selected, asks as every list does and on Yes
+// removes the row and its item (and the item's picture with it). True when one was removed.
 bool deleteSelectedTwoSidedItem(screen::Workspace& workspace, const TwoSidedChatTraits& chat,
                                 core::Prompter& prompter);
 

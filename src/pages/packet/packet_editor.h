@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/form.h"
+
 #include "core/prompter.h"
+#include "pages/list_questions.h"
 #include "screen/compose.h"
 #include "screen/workspace.h"
 
@@ -64,6 +66,8 @@ template <typename Record> struct RecordListEditor {
             prompter.warn(nothingSelected);
             return false;
         }
+        if (!confirmRowDeletion(prompter))
+            return false;
         list.erase(list.begin() + selected);
         QStringList rows = workspace.form.items(view);
         if (selected < rows.size())
@@ -73,9 +77,12 @@ template <typename Record> struct RecordListEditor {
         screen::compose(workspace, screen::ComposeMode::Page);
         return true;
     }
-    // "全部删除": every record goes, the list view is emptied, the page recomposed.
-    void deleteAll(screen::Workspace& workspace) const
+    // "全部删除": after the question, every record goes, the list view is emptied, the page
+    // recomposed.
+    void deleteAll(screen::Workspace& workspace, core::Prompter& prompter) const
     {
+        if (!confirmListClearing(prompter))
+            return;
         records(workspace).clear();
         refresh(workspace);
         screen::compose(workspace, screen::ComposeMode::Page);

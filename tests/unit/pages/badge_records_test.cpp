@@ -173,6 +173,7 @@ TEST_F(BadgeRecordsEditorTest, DeleteNeedsASelectedRowAndTheRecordsOutliveAPageS
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].text, QStringLiteral("您未选择项目!list_20"));
     form.setSelectedIndex(kRecordList, 0);
+    prompter.answers = {true};
     deleteBadgeRecord(*workspace, prompter);
     EXPECT_EQ(badgeRecordLists(*workspace).records.size(), 1u);
     EXPECT_EQ(form.items(kRecordList).size(), 1);

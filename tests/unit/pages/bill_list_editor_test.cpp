@@ -105,6 +105,7 @@ TEST_F(BillListEditor, SetAndDeleteRefuseAMissingOrStaleSelectionAndChangeNothin
     }
 
     form().setSelectedIndex(kEntryList, 9);
+    prompter.answers = {true};
     deleteBillEntry(*workspace, prompter);
     EXPECT_EQ(entries().size(), 9u);
     EXPECT_EQ(form().items(kEntryList).size(), 9);
@@ -118,8 +119,8 @@ TEST_F(BillListEditor, SetAndDeleteRefuseAMissingOrStaleSelectionAndChangeNothin
     EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(form().items(kEntryList).isEmpty());
     ASSERT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("是否确认全部清空列表?"));
-    EXPECT_EQ(prompter.messages[0].icon, PromptIcon::Question);
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("是否确认全部删除所有？"));
+    EXPECT_EQ(prompter.messages[0].icon, PromptIcon::Warning);
 }
 
 BillLists sampleBill()

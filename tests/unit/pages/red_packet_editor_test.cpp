@@ -98,7 +98,9 @@ TEST_F(RedPacketEditor, DetailButtonsAddDeleteAndRefreshTheShares)
     const auto workspace = enter(24);
     core::Form& form = workspace->form;
     auto& claims = curvedDetailLists(*workspace).claims;
-    deleteAllClaims(*workspace);
+    prompter_.answers = {true, true};
+    deleteAllClaims(*workspace, prompter_);
+    prompter_.messages.clear();
     EXPECT_TRUE(claims.empty());
     EXPECT_TRUE(form.items(curved_detail::kClaimList).isEmpty());
 
@@ -140,7 +142,9 @@ TEST_F(RedPacketEditor, RecordsButtonsAddDeleteAndSwitchTabs)
     const auto workspace = enter(25);
     core::Form& form = workspace->form;
     auto& records = rankingRecordsLists(*workspace).records;
-    deleteAllRecords(*workspace);
+    prompter_.answers = {true, true};
+    deleteAllRecords(*workspace, prompter_);
+    prompter_.messages.clear();
     EXPECT_TRUE(records.empty());
 
     form.setText(ranking_records::kRecordName, QStringLiteral("丙"));

@@ -122,13 +122,15 @@ TEST(WalletEditor, EachListRemovesItsOwnSelectionWithItsOwnMessage)
         EXPECT_EQ(prompter.messages[0].text, names.emptySelection);
         EXPECT_EQ(cards.size(), 2u);
         form.setSelectedIndex(names.cardList, 0);
+        prompter.answers = {true};
         removeSelectedBankCard(*workspace, page, prompter);
         ASSERT_EQ(cards.size(), 1u);
         EXPECT_EQ(cards[0].bank, QStringLiteral("second"));
     }
     EXPECT_EQ(walletLists(*workspace).wallet23.size(), 1u) << "26's removal left 23's list alone";
 
-    removeAllBankCards(*workspace, 23);
+    prompter.answers = {true};
+    removeAllBankCards(*workspace, 23, prompter);
     EXPECT_TRUE(walletLists(*workspace).wallet23.empty());
     EXPECT_EQ(walletLists(*workspace).wallet26.size(), 1u);
     screen::switchPage(*workspace, 26, prompter);

@@ -21,7 +21,7 @@ CardWallTab::CardWallTab(const Session& session, FormBinder& binder, QWidget* pa
     onButton(kLoadIcon, [this] { pages::loadCardIcon(workspace(), choosers(), prompter()); });
     onComposingButton(kAdd, [this] { pages::addCard(workspace()); });
     onComposingButton(kRemoveSelected, [this] { pages::removeSelectedCard(workspace(), prompter()); });
-    onComposingButton(kRemoveAll, [this] { pages::removeAllCards(workspace()); });
+    onComposingButton(kRemoveAll, [this] { pages::removeAllCards(workspace(), prompter()); });
     onComposingButton(kRefresh, [this] { pages::refreshCardList(workspace()); });
     // Choosing an item fills the card, choosing it again fills it again ("更多" says so again).
     if (auto* quickFill = binder.widgetAs<QComboBox>(kQuickFill))

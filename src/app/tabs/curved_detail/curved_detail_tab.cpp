@@ -17,7 +17,7 @@ CurvedDetailTab::CurvedDetailTab(const Session& session, FormBinder& binder, QWi
 {
     onComposingButton(kAddClaim, [this] { pages::addClaim(workspace()); });
     onComposingButton(kDeleteClaim, [this] { pages::deleteSelectedClaim(workspace(), prompter()); });
-    onComposingButton(kDeleteAllClaims, [this] { pages::deleteAllClaims(workspace()); });
+    onComposingButton(kDeleteAllClaims, [this] { pages::deleteAllClaims(workspace(), prompter()); });
     onButton(kRefreshList, [this] { pages::refreshClaimList(workspace()); });
     // "继续发送" shows at once rather than at the next compose.
     onComposingButton(kOwnPacket, [this] { pages::recomposeCurvedDetail(workspace()); });

@@ -17,7 +17,7 @@ RankingRecordsTab::RankingRecordsTab(const Session& session, FormBinder& binder,
 {
     onComposingButton(kAddRecord, [this] { pages::addRecord(workspace()); });
     onComposingButton(kDeleteRecord, [this] { pages::deleteSelectedRecord(workspace(), prompter()); });
-    onComposingButton(kDeleteAllRecords, [this] { pages::deleteAllRecords(workspace()); });
+    onComposingButton(kDeleteAllRecords, [this] { pages::deleteAllRecords(workspace(), prompter()); });
     onButton(kRefreshList, [this] { pages::refreshRecordList(workspace()); });
     onComposingButton(kReceivedView, [this] { pages::showReceivedRecords(workspace()); });
     onComposingButton(kSentView, [this] { pages::showSentRecords(workspace()); });

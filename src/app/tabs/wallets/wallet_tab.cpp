@@ -15,7 +15,7 @@ void WalletTab::connectHandlers(int pageType)
     onComposingButton(names.add, [this, page] { pages::addBankCard(workspace(), page); });
     onComposingButton(names.removeSelected,
                       [this, page] { pages::removeSelectedBankCard(workspace(), page, prompter()); });
-    onButton(names.removeAll, [this, page] { pages::removeAllBankCards(workspace(), page); });
+    onButton(names.removeAll, [this, page] { pages::removeAllBankCards(workspace(), page, prompter()); });
     onButton(names.refresh, [this, page] { pages::refreshBankCardList(workspace(), page); });
 }
 

@@ -81,8 +81,6 @@ const TwoSidedChatTraits kAlipayChat{
                  .messageEmoji = kMessageEmoji,
                  .titleEmoji = kTitleEmoji},
     .addItem = addAlipayItem,
-    .clearQuestion = u"请问是否全部删除?",
-    .clearCaption = u"Tamsenio",
 };
 
 std::optional<QString> alipayItemInputProblem(int kind, const QString& text)

@@ -13,8 +13,7 @@
 namespace kelvora::pages {
 
 // The Alipay-style chat in the two-sided family: its list view "list_17", its avatars, its
-// background family 17, its "我发" / "他发", and "清空" asking "请问是否全部删除?" (caption
-// "Tamsenio") first.
+// background family 17, its "我发" / "他发", and "清空" asking first as every list does.
 extern const TwoSidedChatTraits kAlipayChat;
 
 // What is wrong with `text` as the content of an item of `kind`, as the message to show, or

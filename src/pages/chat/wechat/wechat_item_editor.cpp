@@ -1,6 +1,8 @@
 // The item editor "设置Item" of the WeChat-style chat.
 #include "pages/chat/wechat/wechat_item_editor.h"
 
+#include "pages/list_questions.h"
+
 #include "pages/chat/chat_list_view.h"
 #include "pages/chat/chat_picture.h"
 #include "pages/chat/chat_records.h"
@@ -15,7 +17,6 @@ using namespace wechat::item_editor;
 
 namespace {
 
-const QString kDeleteQuestion = QStringLiteral("是否确认删除该项目?！");
 const QString kCheckContent = QStringLiteral("请检查内容！");
 
 const QStringList& allGroups()
@@ -125,7 +126,7 @@ WeChatItemEditor::Outcome WeChatItemEditor::confirm(screen::Workspace& workspace
         return Outcome::Closed;
 
     if (form.checked(kDelete)) {
-        if (prompter.ask(kDeleteQuestion, core::defaultCaption(), core::PromptIcon::Warning)) {
+        if (confirmRowDeletion(prompter)) {
             items.erase(items.begin() + row_);
             QStringList rows = main.items(wechat::kItemList);
             if (row_ < rows.size())

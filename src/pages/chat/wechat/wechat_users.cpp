@@ -1,6 +1,8 @@
 // The WeChat-style chat's participant list and user editor.
 #include "pages/chat/wechat/wechat_users.h"
 
+#include "pages/list_questions.h"
+
 #include "editor/sample_data.h"
 #include "pages/avatar_import.h"
 #include "pages/chat/chat_list_view.h"
@@ -20,7 +22,6 @@ const QString kOwnerRefusal = QStringLiteral("你是不是傻?!自己可以删�
 const QString kPartnerRefusal = QStringLiteral("对话必须保留对方单位!");
 const QString kDeleteQuestion =
     QStringLiteral("是否确认删除该单位?!删除该单位会导致与他相关的一切内容都会删除!是否确认继续?");
-const QString kRemoveAllQuestion = QStringLiteral("是否确认全部删除所有？");
 const QString kNewUserName = QStringLiteral("Tamsenio");
 
 // The 0-based index of the selected user, or -1 when none (or the selection is stale).
@@ -128,7 +129,7 @@ void deleteWeChatUser(screen::Workspace& workspace, core::Prompter& prompter)
 
 void removeAllWeChatItems(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    if (!prompter.ask(kRemoveAllQuestion))
+    if (!confirmListClearing(prompter))
         return;
     weChatLists(workspace).items.clear();
     rebuildWeChatList(workspace.form, weChatLists(workspace).items);

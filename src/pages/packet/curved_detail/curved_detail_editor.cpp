@@ -61,9 +61,9 @@ void deleteSelectedClaim(screen::Workspace& workspace, core::Prompter& prompter)
     kClaimListEditor.deleteSelected(workspace, prompter);
 }
 
-void deleteAllClaims(screen::Workspace& workspace)
+void deleteAllClaims(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    kClaimListEditor.deleteAll(workspace);
+    kClaimListEditor.deleteAll(workspace, prompter);
 }
 
 void importSenderAvatar(screen::Workspace& workspace, Choosers& choosers, core::Prompter& prompter)

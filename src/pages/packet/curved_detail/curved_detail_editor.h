@@ -23,7 +23,7 @@ void addClaim(screen::Workspace& workspace);
 // selection the warning "您未选择项目!list_24" and nothing changes.
 void deleteSelectedClaim(screen::Workspace& workspace, core::Prompter& prompter);
 // "全部删除": every share goes; the list view is rebuilt and the page recomposed.
-void deleteAllClaims(screen::Workspace& workspace);
+void deleteAllClaims(screen::Workspace& workspace, core::Prompter& prompter);
 
 // "自己的红包" toggled: the page is recomposed so "继续发送" shows or goes at once.
 void recomposeCurvedDetail(screen::Workspace& workspace);

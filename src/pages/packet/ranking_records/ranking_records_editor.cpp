@@ -53,9 +53,9 @@ void deleteSelectedRecord(screen::Workspace& workspace, core::Prompter& prompter
     kRankingListEditor.deleteSelected(workspace, prompter);
 }
 
-void deleteAllRecords(screen::Workspace& workspace)
+void deleteAllRecords(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    kRankingListEditor.deleteAll(workspace);
+    kRankingListEditor.deleteAll(workspace, prompter);
 }
 
 void showReceivedRecords(screen::Workspace& workspace)

@@ -23,7 +23,7 @@ void addRecord(screen::Workspace& workspace);
 // selection the warning "您未选择项目!list_25" and nothing changes.
 void deleteSelectedRecord(screen::Workspace& workspace, core::Prompter& prompter);
 // "全部删除": every record goes; the list view is rebuilt and the page recomposed.
-void deleteAllRecords(screen::Workspace& workspace);
+void deleteAllRecords(screen::Workspace& workspace, core::Prompter& prompter);
 
 // "我收到的" / "我发送的": that tab is shown; recomposes.
 void showReceivedRecords(screen::Workspace& workspace);

@@ -1,6 +1,8 @@
 // The bill list's editor handlers.
 #include "pages/payment/bill_list/bill_list_editor.h"
 
+#include "pages/list_questions.h"
+
 #include "editor/sample_data.h"
 #include "pages/avatar_import.h"
 #include "pages/chat/chat_list_view.h"
@@ -15,7 +17,6 @@ using namespace bill_list;
 namespace {
 
 const QString kSelectionRefusal = QStringLiteral("当前选中项目有误!");
-const QString kDeleteAllQuestion = QStringLiteral("是否确认全部清空列表?");
 
 const QStringList kDays{
     QStringLiteral("今天"), QStringLiteral("昨天"), QStringLiteral("周一"),
@@ -145,6 +146,8 @@ void deleteBillEntry(screen::Workspace& workspace, core::Prompter& prompter)
         prompter.warn(kSelectionRefusal);
         return;
     }
+    if (!confirmRowDeletion(prompter))
+        return;
     auto& entries = billLists(workspace).entries;
     entries.erase(entries.begin() + index);
     core::Form& form = workspace.form;
@@ -157,7 +160,7 @@ void deleteBillEntry(screen::Workspace& workspace, core::Prompter& prompter)
 
 void deleteAllBillEntries(screen::Workspace& workspace, core::Prompter& prompter)
 {
-    if (!prompter.ask(kDeleteAllQuestion))
+    if (!confirmListClearing(prompter))
         return;
     billLists(workspace).entries.clear();
     workspace.form.setItems(kEntryList, {});

@@ -1,6 +1,8 @@
 // The card wall's editor handlers.
 #include "pages/payment/card_wall/card_wall_editor.h"
 
+#include "pages/list_questions.h"
+
 #include "draw/colour.h"
 #include "editor/sample_data.h"
 #include "net/startup_network.h"
@@ -143,6 +145,8 @@ void removeSelectedCard(screen::Workspace& workspace, core::Prompter& prompter)
         prompter.warn(kNothingSelected);
         return;
     }
+    if (!confirmRowDeletion(prompter))
+        return;
     cards.erase(cards.begin() + row);
     QStringList rows = workspace.form.items(kCardList);
     rows.removeAt(row);
@@ -151,8 +155,10 @@ void removeSelectedCard(screen::Workspace& workspace, core::Prompter& prompter)
     recompose(workspace);
 }
 
-void removeAllCards(screen::Workspace& workspace)
+void removeAllCards(screen::Workspace& workspace, core::Prompter& prompter)
 {
+    if (!confirmListClearing(prompter))
+        return;
     cardWallLists(workspace).cards.clear();
     rebuildCardList(workspace.form, {});
     recompose(workspace);

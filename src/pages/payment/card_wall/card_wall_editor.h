@@ -35,7 +35,7 @@ void loadCardIcon(screen::Workspace& workspace, Choosers& choosers, core::Prompt
 // "加入", "删除指定", "全部删除", "刷新列表". All recompose the page.
 void addCard(screen::Workspace& workspace);
 void removeSelectedCard(screen::Workspace& workspace, core::Prompter& prompter);
-void removeAllCards(screen::Workspace& workspace);
+void removeAllCards(screen::Workspace& workspace, core::Prompter& prompter);
 void refreshCardList(screen::Workspace& workspace);
 
 // Row texts of "list_9": "True", name, the ARGB colour as a signed number, amount, unit.

@@ -1,6 +1,8 @@
 // The bank-card wallets' editor handlers and set-ups.
 #include "pages/payment/wallets/wallets_editor.h"
 
+#include "pages/list_questions.h"
+
 #include "pages/chat/chat_list_view.h"
 #include "pages/picture_import.h"
 #include "screen/compose.h"
@@ -101,13 +103,17 @@ void removeSelectedBankCard(screen::Workspace& workspace, int pageType, core::Pr
         prompter.warn(names.emptySelection);
         return;
     }
+    if (!confirmRowDeletion(prompter))
+        return;
     cards.erase(cards.begin() + row);
     rebuild(form, names, cards);
     screen::compose(workspace, screen::ComposeMode::Page);
 }
 
-void removeAllBankCards(screen::Workspace& workspace, int pageType)
+void removeAllBankCards(screen::Workspace& workspace, int pageType, core::Prompter& prompter)
 {
+    if (!confirmListClearing(prompter))
+        return;
     walletLists(workspace).of(pageType).clear();
     rebuild(workspace.form, walletEditor(pageType), {});
 }

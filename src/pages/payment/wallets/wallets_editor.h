@@ -24,7 +24,7 @@ void addBankCard(screen::Workspace& workspace, int pageType);
 // says so ("您未选择项目!list_23" / "…list_26") and nothing changes.
 void removeSelectedBankCard(screen::Workspace& workspace, int pageType, core::Prompter& prompter);
 // "全部删除": the list and its view emptied (the screen is left as it is).
-void removeAllBankCards(screen::Workspace& workspace, int pageType);
+void removeAllBankCards(screen::Workspace& workspace, int pageType, core::Prompter& prompter);
 // "刷新列表": the list view rebuilt from the list.
 void refreshBankCardList(screen::Workspace& workspace, int pageType);
 
