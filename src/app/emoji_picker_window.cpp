@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace kelvora::app {
 
@@ -52,16 +53,38 @@ void EmojiPickerWindow::choose(int number)
         Q_EMIT picked(number);
 }
 
+QPoint emojiPickerPlace(const QRect& field, const QRect& column, const QSize& size, const QRect& area)
+{
+    // Level with the field, kept on the screen.
+    const int top = qBound(area.top(), field.top(), qMax(area.top(), area.bottom() + 1 - size.height()));
+    const QPoint candidates[] = {
+        {column.right() + 1, top},
+        {column.left() - size.width(), top},
+        {field.left(), field.bottom() + 1},
+        {field.left(), field.top() - size.height()},
+    };
+    for (const QPoint& at : candidates) {
+        if (area.contains(QRect(at, size)))
+            return at;
+    }
+    return candidates[2];
+}
+
 void EmojiPickerWindow::placeBeside(const QWidget* field)
 {
     const QRect box(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QWidget* column = field->window();
+    for (const QWidget* up = field->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (qobject_cast<const QTabWidget*>(up))
+            column = up;
+    }
+    const QRect columnBox = column->isWindow() ? column->frameGeometry()
+                                               : QRect(column->mapToGlobal(QPoint(0, 0)), column->size());
     const QScreen* screen = field->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(box.topLeft(), QSize(4096, 4096));
-    const int frame = frameGeometry().height() - height(); // the title bar, where there is one
-    QPoint at(box.left(), box.bottom() + 1 + frame);
-    if (at.y() + height() > area.bottom() && box.top() - height() - frame >= area.top())
-        at.setY(box.top() - height() - frame);
-    moveOnScreen(at);
+    const QSize frame = frameGeometry().size().expandedTo(size()); // the title bar, where there is one
+    const QPoint at = emojiPickerPlace(box, columnBox, frame, area);
+    move(at + (pos() - frameGeometry().topLeft()));
 }
 
 } // namespace kelvora::app

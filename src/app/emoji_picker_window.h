@@ -12,6 +12,11 @@ class QListWidget;
 
 namespace kelvora::app {
 
+// Where a picker of `size` (its frame included) goes for a field at `field` in an editor column
+// at `column`, on a screen area `area` (all global): right of the column, left of it, below
+// the field, above it, the first that fits the area; the top left of the frame.
+QPoint emojiPickerPlace(const QRect& field, const QRect& column, const QSize& size, const QRect& area);
+
 class EmojiPickerWindow : public EditorWindow {
     Q_OBJECT
 
@@ -24,7 +29,9 @@ public:
     int count() const;
     // Acts as a click on picture `number` (1-based).
     void choose(int number);
-    // Below `field` when there is room on its screen, else above it; never over it.
+    // Beside the editor column that holds `field` (its tab widget, or its window), level with
+    // the field, so neither the field nor the buttons next to it are covered; where the
+    // screen has no room on either side, below the field, else above it.
     void placeBeside(const QWidget* field);
 
 Q_SIGNALS:

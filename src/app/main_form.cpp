@@ -192,6 +192,9 @@ void MainForm::connectHandlers()
             [this] { exportToDirectory(); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this), &QShortcut::activated, this,
             [this] { copyToClipboard(); });
+    // Escape closes the emoji picker from the field it types into as well as from the picker.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, windows_.get(),
+            &EditorWindows::closeEmojiPicker);
     ui_->按钮6->setToolTip(QStringLiteral("Ctrl+E"));
     ui_->按钮22->setToolTip(QStringLiteral("Ctrl+Shift+C"));
 

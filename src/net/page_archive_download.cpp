@@ -35,11 +35,11 @@ QString archiveTemporaryFileTemplate()
     return QStringLiteral("kelvordb-XXXXXX.dat");
 }
 
-QString archiveAttemptStatus(int attempt)
+QString archiveAttemptStatus(int attempt, bool local)
 {
     switch (attempt) {
     case 1:
-        return QStringLiteral("从服务器获取rdb");
+        return local ? QStringLiteral("正在读取本地资源") : QStringLiteral("从服务器获取rdb");
     case 2:
         return QStringLiteral("尝试第%d次获取").replace(QLatin1String("%d"), QStringLiteral("二"));
     case 3:
@@ -63,7 +63,7 @@ std::optional<QByteArray> downloadPageArchive(const QUrl& address, const Archive
         }
         if (options.fetch.deadline.hasExpired())
             break;
-        const QString attemptStatus = archiveAttemptStatus(attempt);
+        const QString attemptStatus = archiveAttemptStatus(attempt, address.isLocalFile());
         if (status)
             status(attemptStatus);
         FetchOptions fetch = options.fetch;

@@ -18,9 +18,10 @@ inline constexpr int kArchiveDownloadAttempts = 3;
 // someone else left under a fixed name cannot block the start.
 QString archiveTemporaryFileTemplate();
 
-// The start-up status shown before attempt 1, 2 or 3: "从服务器获取rdb", then
-// "尝试第二次获取" and "尝试第三次获取". Empty for any other number.
-QString archiveAttemptStatus(int attempt);
+// The start-up status shown before attempt 1, 2 or 3: "从服务器获取rdb" ("正在读取本地资源"
+// when the archive is a local file, which no server is asked for), then "尝试第二次获取" and
+// "尝试第三次获取". Empty for any other number.
+QString archiveAttemptStatus(int attempt, bool local = false);
 
 struct ArchiveDownloadOptions {
     QString temporaryDirectory; // empty: the system's temporary folder

@@ -104,6 +104,8 @@ TEST_F(WeChatEditorTest, TheFirstShowingGivesTheHintsAndThePickerInsertsAtTheCar
     app::EmojiPickerWindow* picker = shell->mainForm().windows().emojiPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->count(), 133);
+    const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+    EXPECT_FALSE(picker->frameGeometry().intersects(field)) << "the picker covers the field it fills";
     click(QStringLiteral("图形按钮4")); // a second opening keeps the one window and its target
     EXPECT_EQ(shell->mainForm().windows().emojiPicker(), picker);
 
@@ -111,6 +113,35 @@ TEST_F(WeChatEditorTest, TheFirstShowingGivesTheHintsAndThePickerInsertsAtTheCar
     EXPECT_EQ(box->text(), QStringLiteral("a</emoji/5/>b"));
     EXPECT_EQ(workspace->form.text(QStringLiteral("编辑框2")), QStringLiteral("a</emoji/5/>b"));
     EXPECT_EQ(box->cursorPosition(), 12);
+}
+
+} // namespace kelvora::test
+
+namespace kelvora::test {
+
+// The emoji picker opens beside the editor column, level with the field; where the screen has
+// no room on either side, below the field, else above it.
+TEST(EmojiPickerPlace, BesideTheColumnElseBelowElseAbove)
+{
+    const QSize picker(400, 300);
+    const QRect field(100, 500, 200, 24);
+    const QRect column(0, 100, 600, 800);
+    struct Case {
+        QRect area;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1600, 1000), {600, 500}},     // right of the column
+        {QRect(-500, 0, 1100, 1000), {-400, 500}}, // left of it, no room on the right
+        {QRect(0, 0, 600, 1000), {100, 524}},      // below the field, no room beside
+        {QRect(0, 0, 600, 700), {100, 200}},       // above it, no room below
+        {QRect(0, 0, 1600, 600), {600, 300}},      // level, lifted to stay on the screen
+    };
+    for (const Case& c : cases) {
+        const QPoint at = app::emojiPickerPlace(field, column, picker, c.area);
+        EXPECT_EQ(at, c.at) << c.area.width() << "x" << c.area.height();
+        EXPECT_FALSE(QRect(at, picker).intersects(field));
+    }
 }
 
 } // namespace kelvora::test

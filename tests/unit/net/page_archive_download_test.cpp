@@ -101,7 +101,7 @@ TEST_F(PageArchiveDownload, ReadsFileAddresses)
     ASSERT_TRUE(test::writeFile(source, archive));
 
     EXPECT_EQ(download(QUrl::fromLocalFile(source)), archive);
-    EXPECT_EQ(statuses, QStringList({kFirst}));
+    EXPECT_EQ(statuses, QStringList({QStringLiteral("正在读取本地资源")})) << "no server is asked";
 
     statuses.clear();
     EXPECT_EQ(download(QUrl::fromLocalFile(source + QStringLiteral(".missing"))), std::nullopt);

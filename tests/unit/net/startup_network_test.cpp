@@ -60,7 +60,8 @@ TEST_F(StartupNetwork, BuiltInFileAddressesLoadTheArchive)
     EXPECT_EQ(result.pageArchive.get(QStringLiteral("Header\\Ios\\white\\bolt.png")),
               QByteArray("bolt-bytes"));
     EXPECT_EQ(notifier.statuses,
-              QStringList({QStringLiteral("检查更新"), QStringLiteral("从服务器获取rdb")}));
+              QStringList({QStringLiteral("检查更新"), QStringLiteral("正在读取本地资源")}))
+        << "a local file is read, no server asked";
     EXPECT_TRUE(notifier.notices.empty());
     EXPECT_TRUE(QDir(temp.path()).isEmpty());
 }
