@@ -1,6 +1,8 @@
 // The editor tab base.
 #include "app/editor_tab.h"
 
+#include <QAbstractItemView>
+
 #include "app/compact_tabs.h"
 #include "draw/emoji_picker.h"
 #include "screen/page_module.h"
@@ -33,6 +35,10 @@ void EditorTab::declareAndBind(const TabControls& controls)
     binder_.require(controls.names);
     // Every page's row of item kinds fits the tab's width.
     compactTabBars(this);
+    // Tab leaves a list for the next field, as it leaves every other control: the rows are
+    // walked with the arrow keys, and the keyboard must reach the shell's buttons.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+        view->setTabKeyNavigation(false);
 }
 
 QWidget* EditorTab::editorWindow() const

@@ -114,6 +114,7 @@ EditorTab* MainForm::tab(int index)
         static_cast<QScrollArea*>(ui_->选择夹3->widget(index))->setWidget(built);
         tabs_[index] = built;
         connectTab(built);
+        chainShellControlsAfter(built);
     }
     return tabs_[index];
 }
@@ -140,6 +141,25 @@ void MainForm::prepareEditor(int pageType)
     }
     windows_->closeEmojiPicker();
     pageTab(pageType);
+}
+
+void MainForm::chainShellControlsAfter(EditorTab* tab)
+{
+    // A tab is built after the window, so its controls sit apart from the shell's in the
+    // focus chain and Tab would leave the editor only by wrapping round the window. The
+    // device choice and the buttons under the preview follow the tab's last control instead.
+    QWidget* last = nullptr;
+    for (QWidget* next = tab->nextInFocusChain(); next != tab && tab->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            last = next;
+    }
+    if (!last)
+        return;
+    const std::array<QWidget*, 4> shell{ui_->组合框10, ui_->Draw, ui_->按钮6, ui_->按钮22};
+    QWidget::setTabOrder(last, shell.front());
+    for (std::size_t i = 1; i < shell.size(); ++i)
+        QWidget::setTabOrder(shell[i - 1], shell[i]);
 }
 
 void MainForm::connectTab(EditorTab* tab)

@@ -71,6 +71,7 @@ private:
     void buildTabs();
     void connectHandlers();
     void connectTab(EditorTab* tab);
+    void chainShellControlsAfter(EditorTab* tab);
     void layOut();
     void exportToDirectory();
     void copyToClipboard();
