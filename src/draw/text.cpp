@@ -5,6 +5,7 @@
 #include "draw/graphics.h"
 #include "draw/text_chars.h"
 #include "draw/text_layout.h"
+#include "draw/text_recording.h"
 
 #include <cmath>
 
@@ -87,6 +88,7 @@ void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, 
     QImage halo(w + 7, h + 7, QImage::Format_ARGB32_Premultiplied);
     halo.fill(Qt::transparent);
     {
+        const TextRecording::Pause notThePage; // the halo's picture is scratch
         Graphics haloGraphics(halo);
         haloGraphics.setSmoothingMode(SmoothingMode::AntiAlias);
         haloGraphics.setTextRenderingHint(TextRenderingHint::AntiAliasGridFit);
