@@ -3,8 +3,8 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace kelvora::test {
 namespace {
@@ -49,7 +49,8 @@ std::string LayoutFault::describe() const
     QString line;
     switch (kind) {
     case Kind::CutByItsBox:
-        line = QStringLiteral("cut by its box: \"%1\" ink %2, box %3").arg(text, rectText(where), rectText(box));
+        line =
+            QStringLiteral("cut by its box: \"%1\" ink %2, box %3").arg(text, rectText(where), rectText(box));
         break;
     case Kind::LeavesThePicture:
         line = QStringLiteral("leaves the picture: \"%1\" ink %2").arg(text, rectText(where));
@@ -84,7 +85,8 @@ std::vector<LayoutFault> layoutFaults(const std::vector<draw::RecordedText>& tex
             const QRectF visible = text.visibleInk(glyph);
             if (visible.isEmpty())
                 continue;
-            const bool inside = visible.left() >= -kInkSlack && visible.right() <= picture.right() + kInkSlack;
+            const bool inside =
+                visible.left() >= -kInkSlack && visible.right() <= picture.right() + kInkSlack;
             if (!leaves && !inside) {
                 faults.push_back({LayoutFault::Kind::LeavesThePicture, text.text, {}, glyph, picture});
                 leaves = true;

@@ -26,7 +26,8 @@ QString stressedValue(const QString& value, Stress stress)
     const QRegularExpressionMatch number = kNumber.match(value);
     if (number.hasMatch()) {
         const bool fraction = number.capturedLength(2) > 0;
-        const QString digits = stress == Stress::Long ? QStringLiteral("123456789") : QStringLiteral("123456");
+        const QString digits =
+            stress == Stress::Long ? QStringLiteral("123456789") : QStringLiteral("123456");
         const QString cents = stress == Stress::Long ? QStringLiteral(".99") : QStringLiteral(".78");
         return number.captured(1) + digits + (fraction ? cents : QString()) + number.captured(3);
     }

@@ -19,8 +19,8 @@ enum class Stress {
     Many,   // each list repeated to forty entries
 };
 
-inline constexpr Stress kEveryStress[] = {Stress::Sample, Stress::Long,  Stress::Empty,
-                                          Stress::Mixed,  Stress::One,   Stress::Many};
+inline constexpr Stress kEveryStress[] = {Stress::Sample, Stress::Long, Stress::Empty,
+                                          Stress::Mixed,  Stress::One,  Stress::Many};
 
 std::string stressName(Stress stress);
 

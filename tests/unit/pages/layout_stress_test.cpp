@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <iostream>
 
 // Batched with other page tests in one translation unit: its names stay in its own namespace.
 namespace kelvora::pages::layout_stress_test {
@@ -36,7 +37,9 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {1, Stress::Long, -1, "a nine-digit voice length widens its bubble off the screen; a long name runs under the unread count (title bar)"},
+    {1, Stress::Long, -1,
+     "a nine-digit voice length widens its bubble off the screen; a long name runs under the unread count "
+     "(title bar)"},
     {1, Stress::Mixed, -1, "a six-digit voice length widens its bubble off the screen"},
     {2, Stress::Empty, -1, "the time lines' 35-px boxes cut the glyphs' bottoms"},
     {2, Stress::Long, -1, "the time lines' 35-px boxes cut the glyphs' bottoms"},
@@ -55,10 +58,12 @@ const KnownFault kKnownFaults[] = {
     {9, Stress::Long, -1, "long card names run under the amount and off the card"},
     {9, Stress::Mixed, -1, "the card name runs under the amount"},
     {11, Stress::Long, -1, "a wrapped detail value runs into the amount"},
-    {16, Stress::Long, 2, "the transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
+    {16, Stress::Long, 2,
+     "the transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
     {16, Stress::Many, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {16, Stress::Many, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Mixed, -1, "a six-digit transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
+    {16, Stress::Mixed, -1,
+     "a six-digit transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
     {16, Stress::Sample, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {16, Stress::Sample, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {18, Stress::Long, -1, "the amount's box cuts the comma; long texts run off the screen"},
@@ -69,15 +74,12 @@ const KnownFault kKnownFaults[] = {
     {21, Stress::Long, -1, "the packet view's name, greeting and amount overprint and are cut"},
     {21, Stress::Many, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {21, Stress::Many, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Mixed, -1, "a six-digit transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
+    {21, Stress::Mixed, -1,
+     "a six-digit transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
     {21, Stress::Sample, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {21, Stress::Sample, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {22, Stress::Long, -1, "the caller's name and second line are centred past both edges"},
-    {22, Stress::Mixed, 0, "the caller's name is centred past both edges at 640 wide"},
-    {22, Stress::Mixed, 1, "the caller's name is centred past both edges at 640 wide"},
     {23, Stress::Long, -1, "the tile's tail runs past the tile and wraps into its cut box"},
     {24, Stress::Empty, -1, "an empty amount puts \"共\" on \"元\""},
-    {24, Stress::Long, -1, "long greeting, sender and amount run off both edges"},
     {25, Stress::Empty, 0, "the list under the fixed bottom bar is drawn and covered, not clipped"},
     {25, Stress::Long, -1, "\"%s共收到\" and the amount run off both edges"},
     {25, Stress::Many, 0, "the list under the fixed bottom bar is drawn and covered, not clipped"},
@@ -140,8 +142,8 @@ TEST_P(EveryPageStressed, DrawsEveryTextWholeOnTheScreenAndApart)
     workspace->sharePageArchive(builtArchive());
     core::ScriptedPrompter prompter;
     kelvora::test::choosePage(*workspace, c.page->pageType, c.device, prompter);
-    const QByteArray json = kelvora::test::stressedScene(screen::sceneToJson(screen::captureScene(*workspace)),
-                                                         c.stress, kelvora::test::programPages());
+    const QByteArray json = kelvora::test::stressedScene(
+        screen::sceneToJson(screen::captureScene(*workspace)), c.stress, kelvora::test::programPages());
     const screen::SceneParse parsed = screen::parseScene(json, kelvora::test::programPages());
     ASSERT_TRUE(parsed.scene) << parsed.error.toStdString();
     screen::applyScene(*workspace, *parsed.scene);
@@ -162,9 +164,11 @@ TEST_P(EveryPageStressed, DrawsEveryTextWholeOnTheScreenAndApart)
     }
     if (const KnownFault* known = knownFault(c)) {
         // The table was made on the three first models; a later model may not show the fault.
+        // What it still draws wrong, to read when mending it.
+        std::cout << kelvora::test::describe(faults);
         if (c.device < kModelsTheTableWasMadeOn)
-            EXPECT_FALSE(faults.empty()) << "draws clean now: take it off the known faults (" << known->reason
-                                         << ")";
+            EXPECT_FALSE(faults.empty())
+                << "draws clean now: take it off the known faults (" << known->reason << ")";
     } else
         EXPECT_TRUE(faults.empty()) << kelvora::test::describe(faults);
 }

@@ -179,8 +179,11 @@ int renderCallScreenPage(draw::Graphics& graphics, const screen::PageContext& co
     drawSmallButton(graphics, context, layout.rightColumn, layout.buttonTop, kMessageGlyph, labels.message);
 
     const float width = static_cast<float>(page.width());
-    drawBoxText(graphics, context.fonts, form.text(kCallerName), {0, 38, width, 85}, centred(74));
-    drawBoxText(graphics, context.fonts, form.text(kSecondLine), {0, 160, width, 85}, centred(33));
+    // The caller's name and the second line: one centred line each between the screen's
+    // margins, shortened with "..." as the phone does, never wrapped.
+    packet::drawCentredLine(graphics, context.fonts, form.text(kCallerName), {0, 38, width, 85}, centred(74));
+    packet::drawCentredLine(graphics, context.fonts, form.text(kSecondLine), {0, 160, width, 85},
+                            centred(33));
     return 0;
 }
 
