@@ -356,19 +356,26 @@ void TextLayout::paint(Graphics& graphics, const QColor& colour) const
         record(*recording, graphics, runs);
 
     Graphics::SaveGuard guard(graphics);
-    if (format_.clips() && (layout_.width > 0 || layout_.height > 0)) {
-        constexpr float kFar = 1e6f;
-        graphics.intersectClip({layout_.width > 0 ? layout_.x : -kFar, layout_.height > 0 ? layout_.y : -kFar,
-                                layout_.width > 0 ? layout_.width : 2 * kFar,
-                                layout_.height > 0 ? layout_.height : 2 * kFar});
-    }
     // Qt fills glyphs this large as outlines read through the face it shares between sizes,
     // and those change with what the face loaded before; fill them from outlines of our own.
     constexpr qreal kLargestCachedGlyph = 64;
     const QTransform& world = graphics.transform();
-    if (font_.emSize * font_.emSize * std::abs(world.determinant()) >=
-        kLargestCachedGlyph * kLargestCachedGlyph) {
-        graphics.fillTextOutline(outline(), colour);
+    const bool large = font_.emSize * font_.emSize * std::abs(world.determinant()) >=
+                       kLargestCachedGlyph * kLargestCachedGlyph;
+    const QPainterPath path = large ? outline() : QPainterPath();
+    if (format_.clips() && (layout_.width > 0 || layout_.height > 0)) {
+        constexpr float kFar = 1e6f;
+        const RectF clip{layout_.width > 0 ? layout_.x : -kFar, layout_.height > 0 ? layout_.y : -kFar,
+                         layout_.width > 0 ? layout_.width : 2 * kFar,
+                         layout_.height > 0 ? layout_.height : 2 * kFar};
+        // An outline well inside its box is not clipped: the box would cut nothing, and filling
+        // through a clip costs a large amount several times its fill.
+        const bool inside = large && clip.toQt().contains(path.controlPointRect().adjusted(-2, -2, 2, 2));
+        if (!inside)
+            graphics.intersectClip(clip);
+    }
+    if (large) {
+        graphics.fillTextOutline(path, colour);
         return;
     }
     for (const GlyphRun& run : runs) {
