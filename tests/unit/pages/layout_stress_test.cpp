@@ -41,10 +41,6 @@ const KnownFault kKnownFaults[] = {
      "a nine-digit voice length widens its bubble off the screen; a long name runs under the unread count "
      "(title bar)"},
     {1, Stress::Mixed, -1, "a six-digit voice length widens its bubble off the screen"},
-    {2, Stress::Empty, -1, "the time lines' 35-px boxes cut the glyphs' bottoms"},
-    {2, Stress::Long, -1, "the time lines' 35-px boxes cut the glyphs' bottoms"},
-    {2, Stress::Mixed, -1, "the time lines' 35-px boxes cut the glyphs' bottoms"},
-    {2, Stress::Sample, -1, "the time lines' 35-px boxes cut the glyphs' bottoms"},
     {3, Stress::Long, -1, "the amount's 65-px box cuts the comma's tail"},
     {3, Stress::Mixed, -1, "the amount's 65-px box cuts the comma's tail"},
     {3, Stress::Sample, -1, "the amount's 65-px box cuts the comma's tail"},
