@@ -74,6 +74,7 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     QImage& image() { return target_; }
+    const QImage& image() const { return target_; }
     int width() const { return target_.width(); }
     int height() const { return target_.height(); }
 
@@ -110,6 +111,11 @@ public:
     void excludeClip(const RectF& rect);
     void resetClip() { state_.clip.reset(); }
     bool hasClip() const { return state_.clip.has_value(); }
+    // The bounds of the clip in layer pixels; none without a clip.
+    std::optional<QRectF> clipBounds() const
+    {
+        return state_.clip ? std::optional<QRectF>(state_.clip->boundingRect()) : std::nullopt;
+    }
 
     // Fills the whole layer with a colour, replacing what was there (alpha included).
     void clear(Argb argb);

@@ -5,7 +5,9 @@
 #include "draw/graphics.h"
 #include "draw/text_chars.h"
 #include "draw/text_layout.h"
+#include "draw/text_recording.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvora::draw {
@@ -70,11 +72,42 @@ QString fitTextToWidth(const QString& text, const Font& font, const StringFormat
         kept = next;
         i = next;
     }
+    // Never the dots alone: they say nothing of what was there. The first character stays,
+    // even where it and the dots pass the width by a little.
+    if (kept == 0)
+        kept = shown.at(0).isHighSurrogate() && shown.size() > 1 && shown.at(1).isLowSurrogate() ? 2 : 1;
     QString prefix = shown.left(kept);
     // "to..." reads better than "to ...": spaces before the cut only widen it.
     while (!prefix.isEmpty() && prefix.back().isSpace())
         prefix.chop(1);
     return prefix + dots;
+}
+
+Font shrinkToFit(const QString& text, const Font& font, qreal room, qreal floor)
+{
+    StringFormat oneLine;
+    oneLine.flags = kFormatNoWrap;
+    const TextLayout laidOut(text, font, oneLine, RectF{});
+    const qreal width = laidOut.isValid() ? laidOut.bounds().width : 0;
+    if (width <= room || width <= 0)
+        return font;
+    // Advances and padding both scale with the em size, so the width does too.
+    Font smaller = font;
+    smaller.emSize = font.emSize * std::max(floor, room / width);
+    return smaller;
+}
+
+void drawAmountText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
+                    Argb colour, const StringFormat& format)
+{
+    const Font fitted = shrinkToFit(text, font, layout.width);
+    if (fitted.emSize == font.emSize || !font.isValid()) {
+        drawText(graphics, layout, text, font, colour, format);
+        return;
+    }
+    const auto lowered = static_cast<float>((font.emSize - fitted.emSize) * font.primaryFace()->ascentEm());
+    drawText(graphics, {layout.x, layout.y + lowered, layout.width, layout.height - lowered}, text, fitted,
+             colour, format);
 }
 
 void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
@@ -87,6 +120,7 @@ void drawGlowText(Graphics& graphics, const RectF& layout, const QString& text, 
     QImage halo(w + 7, h + 7, QImage::Format_ARGB32_Premultiplied);
     halo.fill(Qt::transparent);
     {
+        const TextRecording::Pause notThePage; // the halo's picture is scratch
         Graphics haloGraphics(halo);
         haloGraphics.setSmoothingMode(SmoothingMode::AntiAlias);
         haloGraphics.setTextRenderingHint(TextRenderingHint::AntiAliasGridFit);

@@ -37,10 +37,25 @@ CharRangeMeasure measureCharRange(const QString& text, const Font& font, const S
                                   int first, int length, const RectF& layout);
 
 // `text` shortened to one line of `maxWidth`: unchanged when it fits (control characters
-// dropped), otherwise its longest prefix that fits together with "..." after it ("..." alone
-// when no character does). "Fits" is decided as drawing into a box `maxWidth` wide with
-// `format` decides it, padding included, so the result is never wrapped, trimmed or clipped.
+// dropped), otherwise its longest prefix that fits together with "..." after it (its first
+// character and "..." when no character does: never the dots alone). "Fits" is decided as drawing into a box
+// `maxWidth` wide with `format` decides it, padding included, so the result is never wrapped, trimmed or
+// clipped.
 QString fitTextToWidth(const QString& text, const Font& font, const StringFormat& format, int maxWidth);
+
+// How small an amount may shrink to fit its room, as a share of its own size: past it the
+// amount stays readable and wraps (or runs on) as a whole line instead.
+constexpr qreal kShrinkFloor = 0.6;
+
+// `font` at the size at which `text` fits one unwrapped line of `room` (padding included): its
+// own size when it fits, otherwise smaller in proportion, never below `floor` of it. Amounts
+// and numbers are never cut or shortened; this is how they make room.
+Font shrinkToFit(const QString& text, const Font& font, qreal room, qreal floor = kShrinkFloor);
+
+// Draws an amount as drawText does, shrunk (shrinkToFit) to the layout's width and moved down
+// by what it lost above its baseline, so the baseline stays where the full size puts it.
+void drawAmountText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
+                    Argb colour, const StringFormat& format);
 
 // Draws `text` in `layout` (its fields truncated to whole pixels) with a solid colour, after
 // a halo for the glow effects. Without a glow colour the halo is white at alpha 85 around

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw/graphics.h"
+#include "draw/text_recording.h"
 
 #include <QGlyphRun>
 #include <algorithm>
@@ -311,26 +312,70 @@ QPainterPath TextLayout::outline() const
     return path;
 }
 
+void TextLayout::record(TextRecording& recording, const Graphics& graphics,
+                        const std::vector<GlyphRun>& runs) const
+{
+    const QTransform& world = graphics.transform();
+    RecordedText text;
+    text.text = text_;
+    text.target = graphics.image().cacheKey() >> 32;
+    text.targetSize = graphics.image().size();
+    text.box = world.mapRect(layout_.toQt());
+    text.clip = graphics.clipBounds();
+    if (format_.clips() && (layout_.width > 0 || layout_.height > 0)) {
+        constexpr qreal kFar = 1e6;
+        const QRectF own(layout_.width > 0 ? layout_.x : -kFar, layout_.height > 0 ? layout_.y : -kFar,
+                         layout_.width > 0 ? layout_.width : 2 * kFar,
+                         layout_.height > 0 ? layout_.height : 2 * kFar);
+        text.ownClip = world.mapRect(own);
+    }
+    for (const GlyphRun& run : runs) {
+        // The outline's exact bounds: the raw font's answer is rounded out to whole pixels.
+        // A colour glyph (emoji) has no outline; its bitmap's box is all there is.
+        const QRawFont outlines = run.face->outlineFont(font_.emSize);
+        const QRawFont raw = run.face->rawFont(font_.emSize);
+        for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
+            const QRectF outline = outlines.pathForGlyph(run.glyphs[i]).boundingRect();
+            const QRectF ink =
+                (outline.isEmpty() ? raw.boundingRect(run.glyphs[i]) : outline).translated(run.positions[i]);
+            if (ink.isEmpty())
+                continue;
+            text.glyphs.push_back(world.mapRect(ink));
+            text.ink = text.ink.united(text.glyphs.back());
+        }
+    }
+    recording.add(std::move(text));
+}
+
 void TextLayout::paint(Graphics& graphics, const QColor& colour) const
 {
     if (!valid_ || lines_.empty())
         return;
     const std::vector<GlyphRun> runs = glyphRuns();
+    if (TextRecording* recording = TextRecording::active())
+        record(*recording, graphics, runs);
 
     Graphics::SaveGuard guard(graphics);
-    if (format_.clips() && (layout_.width > 0 || layout_.height > 0)) {
-        constexpr float kFar = 1e6f;
-        graphics.intersectClip({layout_.width > 0 ? layout_.x : -kFar, layout_.height > 0 ? layout_.y : -kFar,
-                                layout_.width > 0 ? layout_.width : 2 * kFar,
-                                layout_.height > 0 ? layout_.height : 2 * kFar});
-    }
     // Qt fills glyphs this large as outlines read through the face it shares between sizes,
     // and those change with what the face loaded before; fill them from outlines of our own.
     constexpr qreal kLargestCachedGlyph = 64;
     const QTransform& world = graphics.transform();
-    if (font_.emSize * font_.emSize * std::abs(world.determinant()) >=
-        kLargestCachedGlyph * kLargestCachedGlyph) {
-        graphics.fillTextOutline(outline(), colour);
+    const bool large = font_.emSize * font_.emSize * std::abs(world.determinant()) >=
+                       kLargestCachedGlyph * kLargestCachedGlyph;
+    const QPainterPath path = large ? outline() : QPainterPath();
+    if (format_.clips() && (layout_.width > 0 || layout_.height > 0)) {
+        constexpr float kFar = 1e6f;
+        const RectF clip{layout_.width > 0 ? layout_.x : -kFar, layout_.height > 0 ? layout_.y : -kFar,
+                         layout_.width > 0 ? layout_.width : 2 * kFar,
+                         layout_.height > 0 ? layout_.height : 2 * kFar};
+        // An outline well inside its box is not clipped: the box would cut nothing, and filling
+        // through a clip costs a large amount several times its fill.
+        const bool inside = large && clip.toQt().contains(path.controlPointRect().adjusted(-2, -2, 2, 2));
+        if (!inside)
+            graphics.intersectClip(clip);
+    }
+    if (large) {
+        graphics.fillTextOutline(path, colour);
         return;
     }
     for (const GlyphRun& run : runs) {

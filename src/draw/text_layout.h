@@ -34,6 +34,7 @@
 namespace kelvora::draw {
 
 class Graphics;
+class TextRecording;
 
 struct LaidOutLine {
     int start = 0;  // UTF-16 index of the first character on the line
@@ -84,6 +85,8 @@ private:
     // The placed glyphs grouped by face, at their baseline positions.
     std::vector<GlyphRun> glyphRuns() const;
     Placed place(char32_t character) const;
+    // Writes down the box, clips and glyph ink of what paint() draws (see TextRecording).
+    void record(TextRecording& recording, const Graphics& graphics, const std::vector<GlyphRun>& runs) const;
     void layOutParagraph(int from, int to, const std::vector<Placed>& placed);
     void trimLine(LaidOutLine& line, const std::vector<Placed>& placed, qreal available) const;
 

@@ -80,7 +80,13 @@ QRawFont FontFace::outlineFont(qreal pixelSize) const
 {
     if (bytes_.isEmpty())
         return rawFont(pixelSize);
-    return QRawFont(bytes_, pixelSize, QFont::PreferNoHinting);
+    const qint64 key = std::llround(pixelSize * 1000.0);
+    auto found = outlineSizes_.constFind(key);
+    if (found != outlineSizes_.constEnd())
+        return *found;
+    const QRawFont own(bytes_, pixelSize, QFont::PreferNoHinting);
+    outlineSizes_.insert(key, own);
+    return own;
 }
 
 FontFace::Glyph FontFace::glyph(char32_t character) const

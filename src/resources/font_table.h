@@ -74,6 +74,9 @@ private:
     qreal leadingEm_ = 0;
     mutable QHash<char32_t, Glyph> glyphs_;
     mutable QHash<qint64, QRawFont> sizes_; // key: pixel size × 1000, rounded
+    // Faces of their own read from bytes_, one per size (same key): reading the file costs
+    // milliseconds, and each keeps to its one size, so its outlines never change.
+    mutable QHash<qint64, QRawFont> outlineSizes_;
 };
 
 struct FontFamily {

@@ -10,6 +10,9 @@
 #include "resources/decoded_pictures.h"
 #include "resources/file_pictures.h"
 
+#include <QHash>
+#include <QImage>
+#include <QString>
 #include <optional>
 
 namespace kelvora::screen {
@@ -20,6 +23,9 @@ struct RenderCaches {
     resources::DecodedPictures userPictures; // avatars and chat pictures by their file bytes
     resources::FilePictures files;           // picture files by path (backgrounds)
     draw::WallpaperCache backdrops;          // the pieces of the last backdrop made
+    // Pictures a renderer makes from another by a fixed step (the call screen's frosted bar
+    // from its wallpaper), by a key naming the source picture and the step's geometry.
+    QHash<QString, QImage> derived;
 };
 
 // The caches one compose draws with: the context's (PageContext::caches), or, for a context

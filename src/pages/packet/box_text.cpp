@@ -38,4 +38,11 @@ QString fitLine(const resources::FontTable& fonts, const QString& text, qreal si
                                 std::max(maxWidth, 0));
 }
 
+void drawCentredLine(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
+                     const draw::RectF& box, const BoxText& style)
+{
+    const int room = static_cast<int>(box.width) - 2 * kScreenMargin;
+    drawBoxText(graphics, fonts, fitLine(fonts, text, style.size, room), box, style);
+}
+
 } // namespace kelvora::pages::packet

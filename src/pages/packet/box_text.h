@@ -42,4 +42,13 @@ float measureLineWidth(const resources::FontTable& fonts, const QString& text, q
 // `text` shortened with "..." to fit one line of `maxWidth` in the font of slot 1 at `size`.
 QString fitLine(const resources::FontTable& fonts, const QString& text, qreal size, int maxWidth);
 
+// How far a centred line stays from the screen's sides.
+constexpr int kScreenMargin = 30;
+
+// A centred single line (a caller's name, a greeting, a sender) kept between the screen's
+// margins: `box` spans the screen, and `text` is shortened with "..." to the room the margins
+// leave. A line that fits is drawn as it is.
+void drawCentredLine(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
+                     const draw::RectF& box, const BoxText& style);
+
 } // namespace kelvora::pages::packet

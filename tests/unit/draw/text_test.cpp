@@ -132,7 +132,7 @@ TEST(FitTextToWidth, KeepsWhatFitsAndShortensTheRest)
         {seven, 220, seven},                             // 7 × 30 + 10: exactly the width
         {seven, 219, QStringLiteral("一二三四五六...")}, // one pixel less: the dots take the last one's place
         {seven, 100, QStringLiteral("一二...")},         // 60 + the dots fit in 90, 90 + the dots do not
-        {seven, 10, QStringLiteral("...")},              // nothing fits
+        {seven, 10, QStringLiteral("一...")},            // nothing fits: never the dots alone
         {QString(), 10, QString()},
         // A line break is dropped and the rest measured as the one line it then is.
         {QStringLiteral("一\r\n二三四五"), 100, QStringLiteral("一二...")},
@@ -164,14 +164,18 @@ TEST(FitTextToWidth, ResultAlwaysShowsWholeOnOneLineOfTheWidth)
                 SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
                 const Font font = textFont(33);
                 const QString fitted = fitTextToWidth(text, font, format, width);
+                if (fitted != text && fitted.size() <= 4) {
+                    // Not even one character fits: the first one stays with the dots, never
+                    // the dots alone, and may pass the width.
+                    EXPECT_EQ(fitted, text.left(1) + QStringLiteral("..."));
+                    continue;
+                }
                 const TextLayout shown(fitted, font, format, RectF{0, 0, static_cast<float>(width), 50});
                 ASSERT_EQ(shown.lines().size(), 1u);
                 const LaidOutLine& line = shown.lines().front();
                 EXPECT_EQ(line.end - line.start, fitted.size()); // nothing trimmed away
                 EXPECT_FALSE(line.ellipsis);
-                if (fitted != QStringLiteral("...")) {
-                    EXPECT_LE(measureText(fitted, font, format, {}).bounds.width, width + 1e-3);
-                }
+                EXPECT_LE(measureText(fitted, font, format, {}).bounds.width, width + 1e-3);
                 if (fitted != text) {
                     // Shortened no more than needed: one more character would not fit.
                     ASSERT_TRUE(fitted.endsWith(QStringLiteral("...")));

@@ -120,7 +120,10 @@ TEST(TransferReceipt, TheTimeLinesKeepToTheBottomWhileTheUpperBlockStays)
     EXPECT_EQ(tick[0].top(), tick[1].top());
     EXPECT_EQ(heights[0] - times[0].top(), heights[1] - times[1].top());
     EXPECT_GE(times[1].top(), heights[1] - 110);
-    EXPECT_LT(times[1].bottom(), heights[1] - 70 + 35);
+    // Inside the line's real height (42 px at 29 px), which the glyphs fill to their last row:
+    // a 35-px box cut them.
+    EXPECT_LT(times[1].bottom(), heights[1] - 70 + 42);
+    EXPECT_GE(times[1].bottom(), heights[1] - 70 + 35);
 }
 
 TEST(PaymentSuccess, TickAndGreenTextAreCentredUnderTheBar)

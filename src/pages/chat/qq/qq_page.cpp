@@ -143,9 +143,10 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
     case kQqTransfer: {
         drawPictureAt(graphics, tools.piece(transferPiece(p.own)), p.box.x, p.box.y);
         const float a = p.own ? p.box.x + 19 : 143;
-        draw::drawText(graphics, {a, p.top + 30, 300, 50},
-                       draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.amount50, kWhite,
-                       pageFormat());
+        // The amount: never cut or shortened; it shrinks to the card's 300 px on its baseline.
+        draw::drawAmountText(graphics, {a, p.top + 30, 300, 50},
+                             draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.amount50,
+                             kWhite, pageFormat());
         draw::drawText(graphics, {a, p.top + 150, 420, 60}, item.extra, fonts.voice25, kNoteGrey,
                        pageFormat());
         return;

@@ -10,6 +10,7 @@
 #include "pages/packet/call_screen/call_labels.h"
 #include "pages/packet/call_screen/call_layout.h"
 #include "pages/packet/call_screen/call_screen_controls.h"
+#include "screen/render_caches.h"
 
 namespace kelvora::pages {
 
@@ -55,7 +56,7 @@ draw::Argb overlayColour(const core::Form& form)
 
 // The wallpaper under the bar shrunk to a few pixels and stretched back, lightened: the bar's
 // frosted glass.
-QBrush frostedBrush(const QImage& wallpaper, const RectF& bar)
+QImage frostedGlass(const QImage& wallpaper, const RectF& bar)
 {
     const QImage area =
         draw::cloneImageArea(wallpaper, {bar.x, bar.y, bar.width + kFrostMargin, bar.height + kFrostMargin});
@@ -63,7 +64,7 @@ QBrush frostedBrush(const QImage& wallpaper, const RectF& bar)
     QImage frosted =
         draw::createCanvasBitmap(draw::truncatePixel(bar.width), draw::truncatePixel(bar.height));
     if (frosted.isNull())
-        return QBrush(Qt::NoBrush);
+        return frosted;
     {
         draw::Graphics graphics(frosted);
         graphics.setCompositingQuality(draw::CompositingQuality::GammaCorrected);
@@ -73,7 +74,30 @@ QBrush frostedBrush(const QImage& wallpaper, const RectF& bar)
         graphics.fillRect(QRectF(0, 0, frosted.width(), frosted.height()),
                           QBrush(draw::toQColor(rgb(0xFFFFFF, 50))));
     }
-    QBrush brush(frosted);
+    return frosted;
+}
+
+// The frosted glass as a brush placed on the bar. Making it scales a wallpaper-wide picture,
+// so it is made once per wallpaper and bar and kept in the workspace's caches.
+QBrush frostedBrush(const screen::PageContext& context, const QImage& wallpaper, const RectF& bar)
+{
+    const screen::ComposeCaches caches(context.caches);
+    QHash<QString, QImage>& derived = caches.get().derived;
+    const QString key = QStringLiteral("call frost %1 %2 %3 %4 %5")
+                            .arg(wallpaper.cacheKey())
+                            .arg(bar.x)
+                            .arg(bar.y)
+                            .arg(bar.width)
+                            .arg(bar.height);
+    auto found = derived.constFind(key);
+    if (found == derived.constEnd()) {
+        if (derived.size() > 8) // a new wallpaper or device: the old glass is not drawn again
+            derived.clear();
+        found = derived.insert(key, frostedGlass(wallpaper, bar));
+    }
+    if (found->isNull())
+        return QBrush(Qt::NoBrush);
+    QBrush brush(*found);
     brush.setTransform(QTransform::fromTranslate(bar.x, bar.y));
     return brush;
 }
@@ -116,7 +140,7 @@ void drawLockScreen(draw::Graphics& graphics, const screen::PageContext& context
     if (form.checked(kBlurredWallpaper))
         graphics.fillPath(glass, draw::createSolidBrush(rgb(0xF5F5F5, 50)));
     else if (context.backdrop)
-        graphics.fillPathAsPicture(glass, frostedBrush(context.backdrop->page, layout.bar));
+        graphics.fillPathAsPicture(glass, frostedBrush(context, context.backdrop->page, layout.bar));
 
     QPainterPath knob;
     knob.addEllipse(layout.knob.toQt());
@@ -179,8 +203,11 @@ int renderCallScreenPage(draw::Graphics& graphics, const screen::PageContext& co
     drawSmallButton(graphics, context, layout.rightColumn, layout.buttonTop, kMessageGlyph, labels.message);
 
     const float width = static_cast<float>(page.width());
-    drawBoxText(graphics, context.fonts, form.text(kCallerName), {0, 38, width, 85}, centred(74));
-    drawBoxText(graphics, context.fonts, form.text(kSecondLine), {0, 160, width, 85}, centred(33));
+    // The caller's name and the second line: one centred line each between the screen's
+    // margins, shortened with "..." as the phone does, never wrapped.
+    packet::drawCentredLine(graphics, context.fonts, form.text(kCallerName), {0, 38, width, 85}, centred(74));
+    packet::drawCentredLine(graphics, context.fonts, form.text(kSecondLine), {0, 160, width, 85},
+                            centred(33));
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // The red header of the QQ red-packet detail.
 #include "pages/packet/curved_detail/curved_detail_header.h"
 
+#include "draw/text.h"
+
 #include "draw/canvas_pictures.h"
 #include "pages/packet/curved_detail/curved_detail_controls.h"
 #include "pages/packet/packet_text.h"
@@ -45,16 +47,25 @@ void drawGoldTexts(draw::Graphics& graphics, const screen::PageContext& context,
     const float middle = context.layers.page.width() / 2.0f;
     const draw::Argb gold = packet::rgb(kGold, alpha);
     const draw::Font small = packet::pageFont(context.fonts, 37);
-    packet::drawAnchored(graphics, form.text(kGreeting), small, gold, middle, 95, Anchor::Centre);
+    const int room = context.layers.page.width() - 2 * packet::kScreenMargin;
+    // The greeting: one centred line between the screen's margins, shortened with "...".
+    packet::drawAnchored(graphics, packet::fitLine(context.fonts, form.text(kGreeting), 37, room), small,
+                         gold, middle, 95, Anchor::Centre);
 
+    // The total: never cut or shortened; it shrinks so that it keeps between the margins with
+    // "共" before it and "元" after it.
     const QString total = form.text(kTotal);
-    const draw::Font large = packet::pageFont(context.fonts, 98);
+    const draw::Font large = draw::shrinkToFit(total, packet::pageFont(context.fonts, 98),
+                                               room - 2 * packet::anchoredWidth(QStringLiteral("共"), small));
     packet::drawAnchored(graphics, total, large, gold, middle, 192, Anchor::Centre);
     const float totalWidth = packet::anchoredWidth(total, large);
     packet::drawAnchored(graphics, QStringLiteral("共"), small, gold, middle - totalWidth / 2 - 37, 185,
                          Anchor::Left, Line::Top);
-    packet::drawAnchored(graphics, QStringLiteral("元"), small, gold, middle + totalWidth / 2 - 25, 185,
-                         Anchor::Left, Line::Top);
+    // "元" starts where the last digit's advance ends (the total's box less its padding), so
+    // its own padding is the gap: it never touches the digit, whatever size the total shrank to.
+    const auto totalPadding = static_cast<float>(large.emSize / 6);
+    packet::drawAnchored(graphics, QStringLiteral("元"), small, gold, middle + totalWidth / 2 - totalPadding,
+                         185, Anchor::Left, Line::Top);
 }
 
 void drawSender(draw::Graphics& graphics, const screen::PageContext& context,
@@ -64,8 +75,15 @@ void drawSender(draw::Graphics& graphics, const screen::PageContext& context,
     const QImage avatar = pictures.picture(context.form.picture(kSenderIcon));
     draw::drawCircleImageAlpha(graphics, avatar, width / 2 - kAvatarSize / 2, avatarTop, kAvatarSize,
                                kAvatarSize, alpha);
-    packet::drawAnchored(graphics, QStringLiteral("%1的红包").arg(context.form.text(kSenderName)),
-                         packet::pageFont(context.fonts, 37), packet::rgb(0x000000, alpha), width / 2.0f,
+    // "<sender>的红包": one centred line between the margins, the name shortened with "..." so
+    // that "的红包" always shows.
+    const draw::Font font = packet::pageFont(context.fonts, 37);
+    const QString packetOf = QStringLiteral("的红包");
+    const int room =
+        width - 2 * packet::kScreenMargin - static_cast<int>(packet::anchoredWidth(packetOf, font));
+    packet::drawAnchored(graphics,
+                         packet::fitLine(context.fonts, context.form.text(kSenderName), 37, room) + packetOf,
+                         font, packet::rgb(0x000000, alpha), width / 2.0f,
                          static_cast<float>(avatarTop + kAvatarSize + 30), Anchor::Centre);
 }
 

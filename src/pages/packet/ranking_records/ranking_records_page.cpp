@@ -4,6 +4,7 @@
 #include "draw/canvas_pictures.h"
 #include "draw/canvas_shapes.h"
 #include "draw/money.h"
+#include "draw/text.h"
 #include "pages/packet/packet_text.h"
 #include "pages/packet/ranking_records/ranking_records_controls.h"
 #include "pages/packet/ranking_records/ranking_records_lists.h"
@@ -43,12 +44,20 @@ void drawSummary(draw::Graphics& graphics, const screen::PageContext& context,
     packet::drawAnchored(graphics, QStringLiteral("排行榜"), packet::pageFont(context.fonts, 29), kRed,
                          ranking.x + ranking.width / 2, ranking.y + ranking.height / 2, Anchor::Centre);
 
+    // "<name>共收到": one centred line between the screen's margins, the name shortened with
+    // "..." so that "共收到" always shows.
     const draw::Font text = packet::pageFont(context.fonts, 35);
-    packet::drawAnchored(graphics, QStringLiteral("%1共收到").arg(form.text(kUserName)), text, kBlack, middle,
-                         y + 236, Anchor::Centre);
+    const QString received = QStringLiteral("共收到");
+    const int room = width - 2 * packet::kScreenMargin;
+    const QString name = packet::fitLine(context.fonts, form.text(kUserName), 35,
+                                         room - static_cast<int>(packet::anchoredWidth(received, text)));
+    packet::drawAnchored(graphics, name + received, text, kBlack, middle, y + 236, Anchor::Centre);
 
+    // The total: never cut or shortened; it shrinks so that it and its "元" keep between the
+    // margins.
     const QString total = draw::formatMoney(form.text(kTotal), false);
-    const draw::Font large = packet::pageFont(context.fonts, 95);
+    const draw::Font large = draw::shrinkToFit(total, packet::pageFont(context.fonts, 95),
+                                               room - 2 * packet::anchoredWidth(QStringLiteral("元"), text));
     packet::drawAnchored(graphics, total, large, kRed, middle, y + 330, Anchor::Centre);
     const QSizeF measured = packet::anchoredSize(total, large);
     packet::drawAnchored(graphics, QStringLiteral("元"), text, kRed,

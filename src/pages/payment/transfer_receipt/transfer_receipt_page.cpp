@@ -7,6 +7,7 @@
 #include "draw/font.h"
 #include "draw/money.h"
 #include "draw/text.h"
+#include "draw/text_layout.h"
 #include "pages/payment/alipay_detail_parts.h"
 #include "pages/payment/transfer_receipt/transfer_receipt_controls.h"
 
@@ -90,12 +91,19 @@ int renderTransferReceiptPage(draw::Graphics& graphics, const screen::PageContex
         draw::drawText(graphics, draw::makeRect(0, 490, width, 40), QStringLiteral("查看零钱"), font(30),
                        kLink, format);
 
-    // The time lines keep to the bottom of the layer, whatever the device.
+    // The time lines keep to the bottom of the layer, whatever the device: one centred line
+    // each, shortened with "..." between the margins, in boxes as tall as the line really is
+    // (35 px cut the glyphs' bottoms).
     const draw::Font times = font(29);
-    draw::drawText(graphics, draw::makeRect(0, height - 110, width, 35),
-                   QStringLiteral("转账时间: ") + form.text(kTransferTime), times, kTimeGrey, format);
-    draw::drawText(graphics, draw::makeRect(0, height - 70, width, 35),
-                   QStringLiteral("收钱时间: ") + form.text(kReceiptTime), times, kTimeGrey, format);
+    const auto timeLine = static_cast<float>(draw::TextLayout(QString(), times, {}, {}).lineSpacing());
+    draw::drawText(
+        graphics, {0, static_cast<float>(height - 110), static_cast<float>(width), timeLine},
+        draw::fitTextToWidth(QStringLiteral("转账时间: ") + form.text(kTransferTime), times, oneLine, room),
+        times, kTimeGrey, oneLine);
+    draw::drawText(
+        graphics, {0, static_cast<float>(height - 70), static_cast<float>(width), timeLine},
+        draw::fitTextToWidth(QStringLiteral("收钱时间: ") + form.text(kReceiptTime), times, oneLine, room),
+        times, kTimeGrey, oneLine);
     return 0;
 }
 
