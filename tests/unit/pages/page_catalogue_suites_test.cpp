@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "core/random.h"
 #include "editor/sample_data.h"
+#include "output/export_image.h"
 #include "screen/compose.h"
 #include "screen/scene_file.h"
 #include "support/page_world.h"
@@ -60,7 +61,7 @@ std::vector<core::StatusBarSettings> statusBarLooks(const core::StatusBarSetting
 
 class EveryPage : public testing::TestWithParam<const PageModule*> {};
 
-TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsOnEveryDevice)
+TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsAndExportsAtTheScreenSizeOnEveryDevice)
 {
     const PageModule& module = *GetParam();
     // An archive of the page's own, so the pieces it asks for are not already decoded for
@@ -70,15 +71,21 @@ TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsOnEveryDevice)
     ASSERT_TRUE(recording) << error.toStdString();
     const kelvora::test::RecordingArchive& archive = *recording;
     const size_t emoji = archive.asked().size();
-    for (int device = 0; device < 3; ++device) {
+    for (int device = 0; device < screen::kDeviceModelCount; ++device) {
         SCOPED_TRACE(device);
         auto workspace = kelvora::test::pageWorkspace();
         workspace->sharePageArchive(archive.archive());
         core::ScriptedPrompter prompter;
         kelvora::test::choosePage(*workspace, module.pageType, device, prompter);
         ASSERT_EQ(workspace->pageType, module.pageType);
-        ASSERT_EQ(workspace->device, kelvora::test::kAllDevices[static_cast<size_t>(device)]);
-        if (device == 2) {
+        ASSERT_EQ(workspace->device, static_cast<screen::DeviceModel>(device));
+        // The screenshot at the model's exact size, the layers filling it without a gap.
+        const QImage picture = output::renderExportImage(*workspace);
+        EXPECT_EQ(picture.size(), screen::outputSize(workspace->device));
+        const screen::LayerSizes pixels =
+            screen::layerPixelSizes(workspace->layerSizes, screen::deviceScale(workspace->device));
+        EXPECT_EQ(pixels.bars.height() + pixels.page.height() + pixels.input.height(), picture.height());
+        if (device == 2 || device == 4) {
             for (const core::StatusBarSettings& look : statusBarLooks(workspace->statusBar)) {
                 workspace->statusBar = look;
                 screen::compose(*workspace, screen::ComposeMode::Bars);
