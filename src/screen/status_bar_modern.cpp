@@ -208,7 +208,7 @@ void drawStatusBarModern(draw::Graphics& graphics, const PageContext& context, S
 
     // The clock, centred in the left ear.
     {
-        const draw::Font font = draw::makeFont(context.fonts, 4, 25, draw::FontStyle::Bold);
+        const draw::Font font = draw::makeFont(context.fonts, 4, 32, draw::FontStyle::Bold);
         draw::StringFormat format;
         format.flags = draw::kFormatNoWrap | draw::kFormatNoClip;
         format.alignment = draw::StringAlignment::Center;

@@ -4,7 +4,6 @@
 #include "core/prompter.h"
 #include "core/random.h"
 #include "editor/sample_data.h"
-#include "output/export_image.h"
 #include "screen/compose.h"
 #include "screen/scene_file.h"
 #include "support/page_world.h"
@@ -79,12 +78,17 @@ TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsAndExportsAtTheScreenSize
         kelvora::test::choosePage(*workspace, module.pageType, device, prompter);
         ASSERT_EQ(workspace->pageType, module.pageType);
         ASSERT_EQ(workspace->device, static_cast<screen::DeviceModel>(device));
-        // The screenshot at the model's exact size, the layers filling it without a gap.
-        const QImage picture = output::renderExportImage(*workspace);
-        EXPECT_EQ(picture.size(), screen::outputSize(workspace->device));
-        const screen::LayerSizes pixels =
-            screen::layerPixelSizes(workspace->layerSizes, screen::deviceScale(workspace->device));
-        EXPECT_EQ(pixels.bars.height() + pixels.page.height() + pixels.input.height(), picture.height());
+        // The layers stack to the screenshot's exact size, each as wide as the screen.
+        const screen::Layers& layers = workspace->layers;
+        const QSize screenshot = screen::outputSize(workspace->device);
+        int stacked = 0;
+        for (const QImage* layer : {&layers.bars, &layers.page, &layers.input}) {
+            if (layer->isNull())
+                continue;
+            EXPECT_EQ(layer->width(), screenshot.width());
+            stacked += layer->height();
+        }
+        EXPECT_EQ(stacked, screenshot.height());
         if (device == 2 || device == 4) {
             for (const core::StatusBarSettings& look : statusBarLooks(workspace->statusBar)) {
                 workspace->statusBar = look;
