@@ -34,8 +34,9 @@ QImage basePicture(const PageContext& context, const TitleBar& bar)
 // The status bar's height the stored title bar pictures were made for.
 constexpr int kPictureStatusBar = 40;
 
-// `picture` made `width` wide by repeating its middle column: the bars' side pieces keep
-// their shape and place at the edges. Unchanged when it is that wide already.
+// `picture` made `width` wide: its outer quarters stay at the edges, its middle half (where a
+// stored bar has its title) stays centred, and the two gaps repeat the columns beside them,
+// which are the bar's plain background.
 QImage widened(const QImage& picture, int width)
 {
     if (picture.isNull() || picture.width() >= width)
@@ -43,14 +44,18 @@ QImage widened(const QImage& picture, int width)
     QImage wide = draw::createCanvasBitmap(width, picture.height());
     if (wide.isNull())
         return picture;
-    const int half = picture.width() / 2;
-    const int right = picture.width() - half;
+    const int h = picture.height();
+    const int side = picture.width() / 4;
+    const int middle = picture.width() - 2 * side;
+    const int middleLeft = (width - middle) / 2;
     QPainter painter(&wide);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), picture, QRect(0, 0, half, picture.height()));
-    painter.drawImage(QPoint(width - right, 0), picture, QRect(half, 0, right, picture.height()));
-    painter.drawImage(QRect(half, 0, width - picture.width(), picture.height()), picture,
-                      QRect(half, 0, 1, picture.height()));
+    painter.drawImage(QRect(side, 0, middleLeft - side, h), picture, QRect(side - 1, 0, 1, h));
+    painter.drawImage(QRect(middleLeft + middle, 0, width - side - middleLeft - middle, h), picture,
+                      QRect(side + middle, 0, 1, h));
+    painter.drawImage(QPoint(0, 0), picture, QRect(0, 0, side, h));
+    painter.drawImage(QPoint(middleLeft, 0), picture, QRect(side, 0, middle, h));
+    painter.drawImage(QPoint(width - side, 0), picture, QRect(side + middle, 0, side, h));
     return wide;
 }
 

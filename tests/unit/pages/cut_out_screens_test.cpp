@@ -22,7 +22,8 @@ QImage stacked(const Workspace& workspace)
         if (layer->isNull())
             continue;
         for (int row = 0; row < layer->height(); ++row)
-            std::memcpy(picture.scanLine(y + row), layer->constScanLine(row), static_cast<size_t>(layer->bytesPerLine()));
+            std::memcpy(picture.scanLine(y + row), layer->constScanLine(row),
+                        static_cast<size_t>(layer->bytesPerLine()));
         y += layer->height();
     }
     return picture;
@@ -58,8 +59,8 @@ TEST(CutOutScreens, HomeIndicatorIsDarkOnLightPagesAndLightOnDarkOnes)
         DeviceModel device;
         bool dark; // the indicator
     } cases[] = {
-        {5, DeviceModel::Notch61, true},   // a white page
-        {1, DeviceModel::Island61, true},  // the light WeChat input bar
+        {5, DeviceModel::Notch61, true},    // a white page
+        {1, DeviceModel::Island61, true},   // the light WeChat input bar
         {22, DeviceModel::Island67, false}, // the call screen's night wallpaper
     };
     for (const Case& c : cases) {
@@ -78,12 +79,14 @@ TEST(CutOutScreens, HomeIndicatorIsDarkOnLightPagesAndLightOnDarkOnes)
         else
             EXPECT_GT(qGray(middle), 215);
         // Fully rounded: its end pixels on the middle row are inked, its corners are not.
-        EXPECT_NE(picture.pixel(bar.left() + 1, bar.center().y()), picture.pixel(bar.left() - 3, bar.center().y()));
+        EXPECT_NE(picture.pixel(bar.left() + 1, bar.center().y()),
+                  picture.pixel(bar.left() - 3, bar.center().y()));
         const QRgb corner = picture.pixel(bar.topLeft());
         const QRgb outside = picture.pixel(bar.left() - 3, bar.top());
         EXPECT_LT(std::abs(qGray(corner) - qGray(outside)), std::abs(qGray(middle) - qGray(outside)));
         // Nothing of it a row above or below.
-        EXPECT_EQ(picture.pixel(bar.center().x(), bar.top() - 2), picture.pixel(bar.left() - 3, bar.top() - 2));
+        EXPECT_EQ(picture.pixel(bar.center().x(), bar.top() - 2),
+                  picture.pixel(bar.left() - 3, bar.top() - 2));
     }
 }
 
