@@ -51,8 +51,8 @@ int runBench(const QStringList& args, CommandIo io)
     Options options;
     QString error;
     if (!parseOptions(args,
-                      {QStringLiteral("--page"), QStringLiteral("--scene"), QStringLiteral("--runs"),
-                       QStringLiteral("--batch")},
+                      {QStringLiteral("--page"), QStringLiteral("--scene"), QStringLiteral("--device"),
+                       QStringLiteral("--runs"), QStringLiteral("--batch")},
                       options, error))
         return usage(error);
     if (options.has(QStringLiteral("--runs")) && options.has(QStringLiteral("--batch")))
