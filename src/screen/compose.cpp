@@ -68,7 +68,8 @@ void extendLastRow(QImage& layer, int from)
         std::memcpy(layer.scanLine(y), source, static_cast<size_t>(bytes));
 }
 
-// Mean luminance (0..255) of the layer's output pixels under a design-pixel rectangle.
+// Mean luminance (0..255) of the layer's output pixels under a design-pixel rectangle, seen
+// over white. The layer must be premultiplied ARGB.
 int meanLuminance(const QImage& layer, const QRect& area)
 {
     const qreal scale = layer.devicePixelRatio();
@@ -80,8 +81,13 @@ int meanLuminance(const QImage& layer, const QRect& area)
     qint64 sum = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            sum += qGray(line[x]);
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            // Over the white the screenshot is stacked on: a page leaves parts of its layer
+            // transparent. The layer is premultiplied, so white shows through by 255 − alpha.
+            const QRgb p = line[x];
+            const int under = 255 - qAlpha(p);
+            sum += qGray(qRed(p) + under, qGreen(p) + under, qBlue(p) + under);
+        }
     }
     return static_cast<int>(sum / (qint64(pixels.width()) * pixels.height()));
 }
@@ -136,13 +142,21 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         drawBars(graphics, context());
     }
     if (mode != ComposeMode::Bars && !layers.page.isNull()) {
+        PageContext pageContext = context();
+        const bool raised = module && module->bottomAboveSafeArea && layers.input.isNull();
+        if (raised)
+            pageContext.layers.page.rheight() -= bottomSafeArea(workspace.device);
+        const int pageHeight = pageContext.layers.page.height();
         int height = 0;
         {
             draw::Graphics graphics(layers.page);
             prepare(graphics, smoothing);
-            height = drawPage(graphics, context());
+            height = drawPage(graphics, pageContext);
         }
-        setScrollRange(workspace.form, height - layers.page.height());
+        if (pageHeight < workspace.layerSizes.page.height())
+            extendLastRow(layers.page, pageHeight);
+        // In design pixels: the layer's image is larger on the models drawn at a scale.
+        setScrollRange(workspace.form, height - pageHeight);
     }
     if (mode == ComposeMode::All && !layers.input.isNull() && module && module->inputBar.draw) {
         PageContext barContext = workspace.context();

@@ -106,5 +106,49 @@ TEST(CutOutScreens, ChatInputBarGrowsIntoTheSafeAreaInItsOwnColour)
     }
 }
 
+TEST(CutOutScreens, PagesWithANoteAtTheBottomKeepItAboveTheSafeArea)
+{
+    // The card wall's and the wallet's notes stand above the 34-pt area; below them the page's
+    // background runs on, with nothing but the home indicator on it.
+    for (int pageType : {9, 23}) {
+        SCOPED_TRACE(pageType);
+        auto workspace = screenOf(pageType, DeviceModel::Notch61);
+        ASSERT_TRUE(workspace);
+        const QImage picture = stacked(*workspace);
+        const QRect indicator = indicatorPixels(DeviceModel::Notch61);
+        const int safeTop = picture.height() - qRound(bottomSafeArea(DeviceModel::Notch61) * 1.5);
+        const QRgb background = picture.pixel(2, safeTop);
+        int other = 0;
+        for (int y = safeTop; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                other +=
+                    !indicator.adjusted(-2, -2, 2, 2).contains(x, y) && picture.pixel(x, y) != background;
+        EXPECT_EQ(other, 0);
+        // The note itself is still on the screen, just above.
+        int ink = 0;
+        for (int y = safeTop - 90; y < safeTop; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink += picture.pixel(x, y) != background;
+        EXPECT_GT(ink, 50);
+    }
+}
+
+TEST(CutOutScreens, ScrollRangeCountsInDesignPixels)
+{
+    // The red-packet list is longer than the screen: the scroll range is its overflow in the
+    // pages' own pixels on every model, not in the larger layer's output pixels.
+    for (const DeviceModel device : {DeviceModel::IPhone6, DeviceModel::Island67}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        auto workspace = screenOf(24, device);
+        ASSERT_TRUE(workspace);
+        int height = 0;
+        kelvora::test::drawPageLayer(*workspace, 0, &height);
+        screen::compose(*workspace, ComposeMode::All);
+        const core::Control& scroll = workspace->form.control(kScrollBarName);
+        ASSERT_GT(height, workspace->layerSizes.page.height());
+        EXPECT_EQ(scroll.maximum, height - workspace->layerSizes.page.height());
+    }
+}
+
 } // namespace
 } // namespace kelvora::screen
