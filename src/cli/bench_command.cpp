@@ -51,8 +51,8 @@ int runBench(const QStringList& args, CommandIo io)
     Options options;
     QString error;
     if (!parseOptions(args,
-                      {QStringLiteral("--page"), QStringLiteral("--scene"), QStringLiteral("--runs"),
-                       QStringLiteral("--batch")},
+                      {QStringLiteral("--page"), QStringLiteral("--scene"), QStringLiteral("--device"),
+                       QStringLiteral("--runs"), QStringLiteral("--batch")},
                       options, error))
         return usage(error);
     if (options.has(QStringLiteral("--runs")) && options.has(QStringLiteral("--batch")))
@@ -97,7 +97,7 @@ int runBench(const QStringList& args, CommandIo io)
 
     const double compose = medianMs(runs, [&ws] { screen::compose(ws, screen::ComposeMode::All); });
     const double exportMs = medianMs(runs, [&ws] { output::renderExport(ws); });
-    screen::Layers blank = screen::makeLayers(ws.layerSizes);
+    screen::Layers blank = screen::makeLayers(ws.layerSizes, screen::deviceScale(ws.device));
     const double fill = medianMs(runs, [&blank] {
         for (QImage* layer : {&blank.bars, &blank.page, &blank.input}) {
             if (!layer->isNull())

@@ -88,7 +88,7 @@ std::optional<PageRequest> readPageRequest(const Options& options, QString& erro
     if (options.has(QStringLiteral("--device"))) {
         request.device = readInt(options.value(QStringLiteral("--device")), 0, screen::kDeviceModelCount - 1);
         if (!request.device) {
-            error = QStringLiteral("--device must be 0, 1 or 2");
+            error = QStringLiteral("--device must be 0..%1").arg(screen::kDeviceModelCount - 1);
             return std::nullopt;
         }
     }

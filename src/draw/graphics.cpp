@@ -4,6 +4,8 @@
 #include <QGlyphRun>
 #include <QPainterPathStroker>
 
+#include <cmath>
+
 namespace kelvora::draw {
 
 QColor toQColor(Argb argb)
@@ -18,6 +20,38 @@ namespace {
 constexpr qreal kHalfPixel = 0.5;
 constexpr qreal kAliasedShift = 0.5 - 1.0 / 64.0;
 
+// Whether every segment of `path` (already in device space) is a horizontal or vertical line.
+bool rectilinear(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo())
+            return false;
+        if (e.isLineTo()) {
+            const QPainterPath::Element previous = path.elementAt(i - 1);
+            if (!qFuzzyCompare(1.0 + e.x, 1.0 + previous.x) && !qFuzzyCompare(1.0 + e.y, 1.0 + previous.y))
+                return false;
+        }
+    }
+    return true;
+}
+
+qreal snapped(qreal value, qreal scale)
+{
+    return std::round(value * scale) / scale;
+}
+
+// `path` with every point on a whole output pixel (the layer's coordinates scaled by `scale`).
+QPainterPath snapToPixels(const QPainterPath& path, qreal scale)
+{
+    QPainterPath result = path;
+    for (int i = 0; i < result.elementCount(); ++i) {
+        const QPainterPath::Element e = result.elementAt(i);
+        result.setElementPositionAt(i, snapped(e.x, scale), snapped(e.y, scale));
+    }
+    return result;
+}
+
 } // namespace
 
 Graphics::Graphics(QImage& target) : target_(target)
@@ -26,6 +60,7 @@ Graphics::Graphics(QImage& target) : target_(target)
         return;
     if (target_.format() != QImage::Format_ARGB32_Premultiplied)
         target_ = target_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    scale_ = target_.devicePixelRatio();
     painter_.begin(&target_);
 }
 
@@ -96,7 +131,7 @@ void Graphics::applyForVector()
     QTransform device = state_.world;
     const bool qtCentres =
         state_.pixelOffset == PixelOffsetMode::Half || state_.pixelOffset == PixelOffsetMode::HighQuality;
-    if (!qtCentres) {
+    if (!qtCentres && !scaled()) {
         const qreal shift = antialiasShapes() ? kHalfPixel : kAliasedShift;
         device = device * QTransform::fromTranslate(shift, shift);
     }
@@ -130,6 +165,16 @@ void Graphics::fillPath(const QPainterPath& path, const QBrush& brush)
     if (!active() || path.isEmpty())
         return;
     applyForVector();
+    if (scaled()) {
+        const QPainterPath layerPath = state_.world.map(path);
+        if (rectilinear(layerPath)) {
+            QBrush placed = brush;
+            placed.setTransform(brush.transform() * state_.world);
+            painter_.setTransform(QTransform());
+            painter_.fillPath(snapToPixels(layerPath, scale_), placed);
+            return;
+        }
+    }
     painter_.fillPath(path, brush);
 }
 
@@ -186,14 +231,29 @@ void Graphics::drawImage(const QRectF& destination, const QImage& picture, const
     const bool highQuality = state_.interpolation == InterpolationMode::HighQuality ||
                              state_.interpolation == InterpolationMode::HighQualityBilinear ||
                              state_.interpolation == InterpolationMode::HighQualityBicubic;
-    const bool shrinks = destination.width() < source.width() || destination.height() < source.height();
+    const bool plain =
+        state_.world.type() <= QTransform::TxScale && state_.world.m11() > 0 && state_.world.m22() > 0;
+    QRectF target = destination;
+    if (scaled() && plain) {
+        // Whole output pixels: a picture at a half-pixel offset would be resampled soft.
+        const QRectF mapped = state_.world.mapRect(destination);
+        const QPointF topLeft(snapped(mapped.left(), scale_), snapped(mapped.top(), scale_));
+        const QPointF bottomRight(snapped(mapped.right(), scale_), snapped(mapped.bottom(), scale_));
+        target = QRectF(topLeft, bottomRight);
+        if (target.isEmpty())
+            return;
+        painter_.setTransform(QTransform());
+    }
+    const bool shrinks =
+        target.width() * scale_ < source.width() || target.height() * scale_ < source.height();
     if (highQuality && shrinks && state_.world.type() <= QTransform::TxTranslate) {
-        const QSize size(qMax(1, qRound(destination.width())), qMax(1, qRound(destination.height())));
+        // Shrunk to the output pixels the picture will cover.
+        const QSize size(qMax(1, qRound(target.width() * scale_)), qMax(1, qRound(target.height() * scale_)));
         const QImage part = picture.copy(source.toAlignedRect());
         const QImage shrunk = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter_.drawImage(destination, shrunk, QRectF(0, 0, shrunk.width(), shrunk.height()));
+        painter_.drawImage(target, shrunk, QRectF(0, 0, shrunk.width(), shrunk.height()));
     } else {
-        painter_.drawImage(destination, picture, source);
+        painter_.drawImage(target, picture, source);
     }
     painter_.setOpacity(1.0);
 }

@@ -11,6 +11,12 @@
 // GDI+'s. Strokes are turned into outlines and filled, so lines and fills share that rule.
 // Pictures and text are not shifted: a picture drawn at its natural size at whole
 // coordinates lands exactly on the pixel grid.
+//
+// Device pixel ratio. A layer of the three-pixels-a-point models carries a device pixel ratio
+// of 1.5: layer pixels stay design pixels, QPainter draws text and paths at the output
+// resolution. There a GDI+ pixel centre means nothing, so geometry is not shifted; instead
+// the edges of axis-aligned fills and strokes, and of pictures drawn without rotation, are
+// rounded to whole output pixels, so hairlines and fills stay sharp and abut without seams.
 #pragma once
 
 #include "draw/rect.h"
@@ -163,11 +169,13 @@ private:
     friend class SaveGuard;
 
     bool active() const { return painter_.isActive(); }
+    bool scaled() const { return scale_ != 1.0; }
     void applyForVector();
     void applyForPicture();
     void applyClip();
 
     QImage& target_;
+    qreal scale_ = 1.0; // the target's device pixel ratio
     QPainter painter_;
     State state_;
 };

@@ -33,8 +33,11 @@ void stackInto(QImage& picture, const screen::Layers& layers)
     for (const QImage* layer : {&layers.bars, &layers.page, &layers.input}) {
         if (layer->isNull())
             continue;
-        painter.drawImage(0, y, *layer);
-        y += layer->height();
+        // Pixel for pixel: the layers are drawn at the picture's resolution already.
+        QImage pixels = *layer;
+        pixels.setDevicePixelRatio(1.0);
+        painter.drawImage(0, y, pixels);
+        y += pixels.height();
     }
 }
 
@@ -44,13 +47,17 @@ QImage renderExportImage(screen::Workspace& workspace)
 {
     // Every export starts from transparent layers, as fresh ones would be.
     screen::Layers& layers = workspace.exportLayers;
-    reuse(layers.bars, workspace.layerSizes.bars, Qt::transparent);
-    reuse(layers.page, workspace.layerSizes.page, Qt::transparent);
-    reuse(layers.input, workspace.layerSizes.input, Qt::transparent);
+    const qreal scale = screen::deviceScale(workspace.device);
+    const screen::LayerSizes pixels = screen::layerPixelSizes(workspace.layerSizes, scale);
+    screen::prepareLayer(layers.bars, pixels.bars, scale);
+    screen::prepareLayer(layers.page, pixels.page, scale);
+    screen::prepareLayer(layers.input, pixels.input, scale);
     screen::drawLayers(workspace, layers, std::nullopt, screen::ComposeMode::All);
     if (workspace.designSize.isEmpty())
         return {};
-    reuse(workspace.exportPicture, workspace.designSize, QColor(255, 255, 255, 254));
+    const QSize screen(qRound(workspace.designSize.width() * scale),
+                       qRound(workspace.designSize.height() * scale));
+    reuse(workspace.exportPicture, screen, QColor(255, 255, 255, 254));
     if (workspace.exportPicture.isNull())
         return {};
     stackInto(workspace.exportPicture, layers);

@@ -8,6 +8,10 @@
 #include "screen/bars.h"
 #include "screen/page_module.h"
 
+#include <QPainterPath>
+#include <algorithm>
+#include <cstring>
+
 namespace kelvora::screen {
 
 namespace {
@@ -45,6 +49,49 @@ int drawPage(draw::Graphics& graphics, const PageContext& context)
     return height;
 }
 
+// The input bar's own height: on a cut-out model its layer also holds the bottom safe area.
+int inputBarHeight(const PageContext& context)
+{
+    return std::max(0, context.layers.input.height() - bottomSafeArea(context.device));
+}
+
+// Fills the layer's rows from design row `from` down with copies of the row just above, so
+// the safe area under an input bar continues the bar's own colour.
+void extendLastRow(QImage& layer, int from)
+{
+    const int row = qRound(from * layer.devicePixelRatio()) - 1;
+    if (row < 0 || row >= layer.height())
+        return;
+    const auto* source = layer.constScanLine(row);
+    const qsizetype bytes = layer.bytesPerLine();
+    for (int y = row + 1; y < layer.height(); ++y)
+        std::memcpy(layer.scanLine(y), source, static_cast<size_t>(bytes));
+}
+
+// Mean luminance (0..255) of the layer's output pixels under a design-pixel rectangle, seen
+// over white. The layer must be premultiplied ARGB.
+int meanLuminance(const QImage& layer, const QRect& area)
+{
+    const qreal scale = layer.devicePixelRatio();
+    const QRect pixels = QRect(qRound(area.left() * scale), qRound(area.top() * scale),
+                               qRound(area.width() * scale), qRound(area.height() * scale))
+                             .intersected(layer.rect());
+    if (pixels.isEmpty())
+        return 255;
+    qint64 sum = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            // Over the white the screenshot is stacked on: a page leaves parts of its layer
+            // transparent. The layer is premultiplied, so white shows through by 255 − alpha.
+            const QRgb p = line[x];
+            const int under = 255 - qAlpha(p);
+            sum += qGray(qRed(p) + under, qGreen(p) + under, qBlue(p) + under);
+        }
+    }
+    return static_cast<int>(sum / (qint64(pixels.width()) * pixels.height()));
+}
+
 // A drawing context over one layer; the preview's layers anti-alias, export's keep the
 // default.
 void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smoothing)
@@ -54,6 +101,27 @@ void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smooth
 }
 
 } // namespace
+
+QRect homeIndicatorRect(QSize layer)
+{
+    return {(layer.width() - kHomeIndicatorWidth) / 2,
+            layer.height() - kHomeIndicatorBottom - kHomeIndicatorHeight, kHomeIndicatorWidth,
+            kHomeIndicatorHeight};
+}
+
+void drawHomeIndicator(QImage& layer, QSize designSize)
+{
+    if (layer.isNull())
+        return;
+    const QRect bar = homeIndicatorRect(designSize);
+    // Dark over light, light over dark, judged by what lies around it.
+    const bool light = meanLuminance(layer, bar.adjusted(-20, -10, 20, 6)) >= 128;
+    draw::Graphics graphics(layer);
+    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(bar), bar.height() / 2.0, bar.height() / 2.0);
+    graphics.fillPath(path, QBrush(draw::toQColor(draw::makeArgb(light ? 0x000000 : 0xFFFFFF))));
+}
 
 void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::SmoothingMode> smoothing,
                 ComposeMode mode)
@@ -74,19 +142,43 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         drawBars(graphics, context());
     }
     if (mode != ComposeMode::Bars && !layers.page.isNull()) {
+        PageContext pageContext = context();
+        const bool raised = module && module->bottomAboveSafeArea && layers.input.isNull();
+        if (raised)
+            pageContext.layers.page.rheight() -= bottomSafeArea(workspace.device);
+        const int pageHeight = pageContext.layers.page.height();
         int height = 0;
         {
             draw::Graphics graphics(layers.page);
             prepare(graphics, smoothing);
-            height = drawPage(graphics, context());
+            height = drawPage(graphics, pageContext);
         }
-        setScrollRange(workspace.form, height - layers.page.height());
+        if (pageHeight < workspace.layerSizes.page.height())
+            extendLastRow(layers.page, pageHeight);
+        // In design pixels: the layer's image is larger on the models drawn at a scale.
+        setScrollRange(workspace.form, height - pageHeight);
     }
     if (mode == ComposeMode::All && !layers.input.isNull() && module && module->inputBar.draw) {
-        draw::Graphics graphics(layers.input);
-        prepare(graphics, smoothing);
-        graphics.resetTransform();
-        module->inputBar.draw(graphics, workspace.context());
+        PageContext barContext = workspace.context();
+        const int barHeight = inputBarHeight(barContext);
+        barContext.layers.input.setHeight(barHeight);
+        {
+            draw::Graphics graphics(layers.input);
+            prepare(graphics, smoothing);
+            graphics.resetTransform();
+            module->inputBar.draw(graphics, barContext);
+        }
+        if (barHeight < workspace.layerSizes.input.height())
+            extendLastRow(layers.input, barHeight);
+    }
+    // The home indicator lies over whatever is at the bottom of the screen: the input bar
+    // when the page has one (drawn only with it), else the page.
+    if (hasCameraCutOut(workspace.device)) {
+        const bool onInput = !layers.input.isNull();
+        if (onInput && mode == ComposeMode::All)
+            drawHomeIndicator(layers.input, workspace.layerSizes.input);
+        else if (!onInput && mode != ComposeMode::Bars)
+            drawHomeIndicator(layers.page, workspace.layerSizes.page);
     }
 }
 

@@ -24,6 +24,19 @@ enum class ComposeMode {
 void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::SmoothingMode> smoothing,
                 ComposeMode mode);
 
+// The home indicator of the cut-out models in design pixels: 134 × 5 pt, 8 pt above the
+// bottom edge of the screen, centred.
+inline constexpr int kHomeIndicatorWidth = 268;
+inline constexpr int kHomeIndicatorHeight = 10;
+inline constexpr int kHomeIndicatorBottom = 16;
+
+// Where the home indicator lies in the bottom layer of `layer` design pixels.
+QRect homeIndicatorRect(QSize layer);
+
+// Draws the fully rounded home indicator over the bottom of `layer` (`designSize` its size in
+// design pixels), black over a light picture and white over a dark one.
+void drawHomeIndicator(QImage& layer, QSize designSize);
+
 // Composes the workspace's own layers for the preview (anti-aliased smoothing).
 void compose(Workspace& workspace, ComposeMode mode);
 

@@ -106,8 +106,12 @@ struct PageModule {
     InputBar inputBar;
 
     // Page
-    PageRenderer renderer = nullptr;  // null: the page layer stays as cleared
-    bool translatesByScroll = false;  // the pipeline moves the page by (0, −scroll) first
+    PageRenderer renderer = nullptr; // null: the page layer stays as cleared
+    bool translatesByScroll = false; // the pipeline moves the page by (0, −scroll) first
+    // On a camera cut-out model a page without an input bar runs into the bottom safe area.
+    // A page with a bar or a note fixed to its bottom edge is laid out above that area
+    // instead, and its bottom row (the bar's or the page's background) runs on into it.
+    bool bottomAboveSafeArea = false;
     BackdropMaker backdrop = nullptr; // the picture behind the bars and the page, null none
     const BackgroundFamily* background = nullptr;
 

@@ -12,7 +12,7 @@ namespace {
 
 QStringList deviceItems()
 {
-    return {QStringLiteral("iphone4 s"), QStringLiteral("iphone5 s/c/se"), QStringLiteral("iphone6 s/7/8")};
+    return deviceModelNames();
 }
 
 // The stored device model; a value that names no model reads as the default, so a damaged

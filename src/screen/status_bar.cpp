@@ -12,7 +12,9 @@ namespace kelvora::screen {
 
 void drawStatusBar(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant)
 {
-    if (context.statusBar.style == 1)
+    if (hasCameraCutOut(context.device))
+        drawStatusBarModern(graphics, context, variant);
+    else if (context.statusBar.style == 1)
         drawStatusBarIos11(graphics, context, variant);
     else if (context.statusBar.style == 0)
         drawStatusBarIos10(graphics, context, variant);

@@ -32,4 +32,22 @@ int batteryFillWidth(int batteryLevel);
 void drawStatusBarIos11(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant);
 void drawStatusBarIos10(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant);
 
+// Where the status bar of a camera cut-out model puts things, in design pixels of a bars
+// layer `width` wide: the clock's and the right icon group's centres, their common vertical
+// centre, and the middle left empty for the camera.
+struct ModernStatusBarLayout {
+    int height = 0;
+    float clockCentreX = 0;
+    float rightCentreX = 0;
+    float centreY = 0;
+    int cutOutLeft = 0;
+    int cutOutRight = 0;
+};
+ModernStatusBarLayout modernStatusBarLayout(DeviceModel model, int width);
+
+// The status bar of the cut-out models, whichever style the settings choose: the clock on
+// the left, signal, Wi-Fi or network and the battery (its percentage inside, a bolt when
+// charging) on the right; no carrier, activity or status icons.
+void drawStatusBarModern(draw::Graphics& graphics, const PageContext& context, StatusBarVariant variant);
+
 } // namespace kelvora::screen

@@ -10,6 +10,7 @@
 #include "screen/page_module.h"
 #include "screen/title_bar_canvas.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace kelvora::screen {
@@ -30,11 +31,57 @@ QImage basePicture(const PageContext& context, const TitleBar& bar)
     return context.pictures.picture(titleBarPicturePath(bar.pictureNumber, context.device));
 }
 
+// The status bar's height the stored title bar pictures were made for.
+constexpr int kPictureStatusBar = 40;
+
+// `picture` made `width` wide: its outer quarters stay at the edges, its middle half (where a
+// stored bar has its title) stays centred, and the two gaps repeat the columns beside them,
+// which are the bar's plain background.
+QImage widened(const QImage& picture, int width)
+{
+    if (picture.isNull() || picture.width() >= width)
+        return picture;
+    QImage wide = draw::createCanvasBitmap(width, picture.height());
+    if (wide.isNull())
+        return picture;
+    const int h = picture.height();
+    const int side = picture.width() / 4;
+    const int middle = picture.width() - 2 * side;
+    const int middleLeft = (width - middle) / 2;
+    QPainter painter(&wide);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(side, 0, middleLeft - side, h), picture, QRect(side - 1, 0, 1, h));
+    painter.drawImage(QRect(middleLeft + middle, 0, width - side - middleLeft - middle, h), picture,
+                      QRect(side + middle, 0, 1, h));
+    painter.drawImage(QPoint(0, 0), picture, QRect(0, 0, side, h));
+    painter.drawImage(QPoint(middleLeft, 0), picture, QRect(side, 0, middle, h));
+    painter.drawImage(QPoint(width - side, 0), picture, QRect(side + middle, 0, side, h));
+    return wide;
+}
+
+// `bar` with its status-bar band stretched `growth` pixels taller, for a taller status bar:
+// what was drawn under the band moves down by `growth`.
+QImage grownStatusBand(const QImage& bar, int growth)
+{
+    if (bar.isNull() || growth <= 0)
+        return bar;
+    QImage grown = draw::createCanvasBitmap(bar.width(), bar.height() + growth);
+    if (grown.isNull())
+        return bar;
+    const int band = std::min(kPictureStatusBar, bar.height());
+    QPainter painter(&grown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(0, 0, bar.width(), band + growth), bar, QRect(0, 0, bar.width(), band));
+    painter.drawImage(QPoint(0, band + growth), bar, QRect(0, band, bar.width(), bar.height() - band));
+    return grown;
+}
+
 } // namespace
 
 QString titleBarPicturePath(int pictureNumber, DeviceModel device)
 {
-    const int n = device == DeviceModel::IPhone6 ? 2 : 1;
+    // The cut-out models take the 750-wide pictures, widened to their screens.
+    const int n = device == DeviceModel::IPhone4 || device == DeviceModel::IPhone5 ? 1 : 2;
     return QStringLiteral("Header\\%1_%2.PNG").arg(pictureNumber).arg(n);
 }
 
@@ -43,22 +90,31 @@ QImage buildTitleBar(const PageContext& context)
     if (!context.module)
         return {};
     const TitleBar& spec = context.module->titleBar;
+    // The drawers lay the bar out as it was under a 40-px status bar; a taller status bar
+    // stretches the band above it afterwards. A backdrop is cut for the whole bars layer
+    // and the status bar's height is already in it.
+    const bool backdrop = spec.base == TitleBarBase::Backdrop;
+    const int growth = backdrop ? 0 : statusBarGrowth(context.device);
     QImage bar = basePicture(context, spec);
     if (bar.isNull())
         return bar;
+    if (!backdrop)
+        bar = widened(bar, context.layers.bars.width());
+    if (growth > 0 && spec.base == TitleBarBase::Blank)
+        bar = bar.copy(0, 0, bar.width(), bar.height() - growth);
     {
         draw::Graphics graphics(bar);
         graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
         draw::StringFormat format;
         format.alignment = draw::StringAlignment::Center;
         title_bar::Canvas canvas{graphics, context, format, context.layers.bars.width(),
-                                 context.layers.bars.height()};
+                                 context.layers.bars.height() - growth};
         if (spec.draw)
             spec.draw(canvas);
     }
     if (spec.shrink > 0)
-        return draw::scaleImage(bar, spec.shrink);
-    return bar;
+        return draw::scaleImage(grownStatusBand(bar, growth), spec.shrink);
+    return grownStatusBand(bar, growth);
 }
 
 void stretchTitleBar(draw::Graphics& graphics, const PageContext& context, const QImage& title,

@@ -12,13 +12,28 @@
 
 namespace kelvora::screen {
 
-Layers makeLayers(const LayerSizes& sizes)
+void prepareLayer(QImage& layer, QSize pixels, qreal scale)
 {
-    const auto make = [](QSize size) {
-        return size.height() > 0 && size.width() > 0 ? draw::createCanvasBitmap(size.width(), size.height())
-                                                     : QImage();
-    };
-    return {make(sizes.bars), make(sizes.page), make(sizes.input)};
+    if (pixels.isEmpty()) {
+        layer = QImage();
+        return;
+    }
+    if (layer.size() != pixels || layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer = draw::createCanvasBitmap(pixels.width(), pixels.height());
+    else
+        layer.fill(Qt::transparent);
+    if (!layer.isNull())
+        layer.setDevicePixelRatio(scale);
+}
+
+Layers makeLayers(const LayerSizes& sizes, qreal scale)
+{
+    const LayerSizes pixels = layerPixelSizes(sizes, scale);
+    Layers layers;
+    prepareLayer(layers.bars, pixels.bars, scale);
+    prepareLayer(layers.page, pixels.page, scale);
+    prepareLayer(layers.input, pixels.input, scale);
+    return layers;
 }
 
 std::shared_ptr<const PageArchive> makePageArchive(const QByteArray& bytes,
@@ -94,7 +109,7 @@ void resizeLayers(Workspace& workspace, bool barsKnown)
             size->setHeight(qMax(0, size->height()));
     }
     workspace.layerSizes = sizes;
-    workspace.layers = makeLayers(sizes);
+    workspace.layers = makeLayers(sizes, deviceScale(workspace.device));
 }
 
 std::shared_ptr<const PageArchive> loadInstalledPageArchive(const QString& dataDirectory, QString* error)

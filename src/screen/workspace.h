@@ -36,8 +36,15 @@ struct Layers {
     QImage input; // L3
 };
 
-// Fully transparent layers of these sizes (null where a side is 0 or less).
-Layers makeLayers(const LayerSizes& sizes);
+// Fully transparent layers of these sizes (null where a side is 0 or less), drawn at `scale`
+// output pixels per design pixel: the images are layerPixelSizes large and carry `scale` as
+// their device pixel ratio, so every drawing call still works in design pixels.
+Layers makeLayers(const LayerSizes& sizes, qreal scale = 1.0);
+
+// Makes `layer` a fully transparent layer of `size` design pixels at `scale` (the size in
+// output pixels given), reusing its memory when it already has that size; null for an
+// empty size.
+void prepareLayer(QImage& layer, QSize pixels, qreal scale);
 
 // The names of the controls the pipeline itself reads and writes.
 inline const QString kDeviceComboName = QStringLiteral("组合框10");

@@ -17,6 +17,21 @@ namespace {
 using kelvora::test::CliRun;
 using PageCommands = kelvora::test::CliTest;
 
+TEST_F(PageCommands, EveryDeviceModelRendersAtItsScreenshotSize)
+{
+    const QSize sizes[] = {{640, 960}, {640, 1136}, {750, 1334}, {1170, 2532}, {1179, 2556}, {1290, 2796}};
+    for (int device = 0; device < 6; ++device) {
+        SCOPED_TRACE(device);
+        const QString out = path(QStringLiteral("d%1.png").arg(device));
+        const CliRun rendered =
+            run(QStringList{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("9"),
+                            QStringLiteral("--device"), QString::number(device), QStringLiteral("-o"), out} +
+                fixed);
+        ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
+        EXPECT_EQ(QImageReader(out).size(), sizes[device]);
+    }
+}
+
 TEST_F(PageCommands, RenderWritesTheLabelledPictureAtTheDeviceSize)
 {
     const CliRun rendered = run(QStringList{QStringLiteral("render"), QStringLiteral("--page"),
@@ -67,6 +82,19 @@ TEST_F(PageCommands, ConfigChoosesTheDeviceUnlessTheOptionDoes)
               0);
     EXPECT_EQ(QImage(path("chosen.png")).size(), QSize(750, 1334));
     EXPECT_EQ(read("settings.ini"), config);
+
+    // The stored models run to 5; any other value reads as the default model 2.
+    const struct {
+        const char* stored;
+        QSize size;
+    } stored[] = {{"4", {1179, 2556}}, {"5", {1290, 2796}}, {"6", {750, 1334}}, {"-1", {750, 1334}}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.stored);
+        write("settings.ini",
+              QStringEncoder("GB18030").encode(QStringLiteral("[配置]\r\n机型大小=%1\r\n").arg(c.stored)));
+        ASSERT_EQ(run(base + QStringList{QStringLiteral("-o"), path("stored.png")}).exitCode, 0);
+        EXPECT_EQ(QImage(path("stored.png")).size(), c.size);
+    }
 }
 
 TEST_F(PageCommands, ExportNumbersTheFiles)
@@ -115,7 +143,11 @@ TEST_F(PageCommands, RefusalsExitWithOneLine)
          2,
          "--colour"},
         {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--device"),
-          QStringLiteral("3"), QStringLiteral("-o"), out},
+          QStringLiteral("6"), QStringLiteral("-o"), out},
+         2,
+         "--device"},
+        {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--device"),
+          QStringLiteral("-1"), QStringLiteral("-o"), out},
          2,
          "--device"},
         {{QStringLiteral("render"), QStringLiteral("--page"), QStringLiteral("5"), QStringLiteral("--now"),

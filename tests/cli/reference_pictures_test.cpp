@@ -1,7 +1,8 @@
 // Whole screens as kelvora-cli renders them, against the reference pictures under
-// tests/data/reference: the WeChat sample on the three device models, a group transcript with
-// every kind of item, the red-packet detail and records samples, and the card wall's and the
-// wallets' samples. Regenerate them on purpose with KELVORA_UPDATE_REFERENCES=1.
+// tests/data/reference: the WeChat sample on every device model, a group transcript with
+// every kind of item, the red-packet detail and records samples, the card wall's and the
+// wallets' samples, and a payment and a red-packet page on the camera cut-out models. Regenerate them on
+// purpose with KELVORA_UPDATE_REFERENCES=1.
 #include "support/test_support.h"
 
 #include <QFile>
@@ -55,12 +56,28 @@ protected:
 
 TEST_F(ReferencePictures, WeChatSampleOnEveryDevice)
 {
-    for (int device = 0; device < 3; ++device) {
+    for (int device = 0; device < 6; ++device) {
         SCOPED_TRACE(device);
         const QImage screen = render({QStringLiteral("--page"), QStringLiteral("1"),
                                       QStringLiteral("--device"), QString::number(device)});
         EXPECT_TRUE(
             matchesReference(screen, QStringLiteral("wechat_sample_device%1").arg(device), kScreenTolerance));
+    }
+}
+
+TEST_F(ReferencePictures, PaymentAndRedPacketOnTheCutOutModels)
+{
+    // The transfer details under the black status bar, the red-packet detail under the white
+    // one with its list running into the home-indicator area.
+    for (int device = 3; device < 6; ++device) {
+        for (const char* page : {"3", "24"}) {
+            SCOPED_TRACE(page);
+            SCOPED_TRACE(device);
+            const QImage screen = render({QStringLiteral("--page"), QString::fromLatin1(page),
+                                          QStringLiteral("--device"), QString::number(device)});
+            EXPECT_TRUE(matchesReference(screen, QStringLiteral("page%1_device%2").arg(page).arg(device),
+                                         kScreenTolerance));
+        }
     }
 }
 

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(PreviewFidelityTest, TheBoxShowsTheExportInItsProportionsAtEveryDevice)
 {
-    for (int device : {0, 1, 2}) {
+    for (int device = 0; device < screen::kDeviceModelCount; ++device) {
         SCOPED_TRACE(device);
         widget<QComboBox>(screen::kDeviceComboName)->setCurrentIndex(device);
         const QRect shown = main().preview().screenRect();

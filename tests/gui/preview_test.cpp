@@ -95,10 +95,19 @@ TEST_F(PreviewTest, TheStatusBarWindowChangesOnlyTheBarsLayer)
 TEST_F(PreviewTest, TheDeviceComboResizesTheLayers)
 {
     auto* devices = widget<QComboBox>(QStringLiteral("组合框10"));
-    ASSERT_EQ(devices->count(), 3);
+    ASSERT_EQ(devices->count(), 6);
+    // The old models keep their items; the new ones are named by class and size.
+    EXPECT_EQ(devices->itemText(2), QStringLiteral("iphone6 s/7/8"));
+    EXPECT_EQ(devices->itemText(3), QStringLiteral("6.1 英寸 刘海屏 1170 × 2532"));
     devices->setCurrentIndex(0);
     EXPECT_EQ(workspace->designSize, QSize(640, 960));
     EXPECT_EQ(workspace->layers.page.size(), QSize(640, 960 - 128 - 100));
+    // A cut-out model: design pixels for the pages, three pixels a point in the layers.
+    devices->setCurrentIndex(4);
+    EXPECT_EQ(workspace->designSize, QSize(786, 1704));
+    EXPECT_EQ(workspace->layers.bars.size(), QSize(1179, 294));
+    EXPECT_EQ(workspace->layers.input.size(), QSize(1179, 252));
+    EXPECT_EQ(workspace->layers.page.size(), QSize(1179, 2556 - 294 - 252));
 }
 
 TEST_F(PreviewTest, AResizedShellGrowsThePreview)

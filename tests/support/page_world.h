@@ -35,7 +35,8 @@ Pieces solidAvatars();
 // The program's page catalogue, made once.
 const screen::PageCatalogue& programPages();
 
-// The three device models, smallest first.
+// The three two-pixels-a-point device models, smallest first: pixel probes in design pixels
+// hold on their pictures as they are.
 inline const std::vector<screen::DeviceModel> kAllDevices{
     screen::DeviceModel::IPhone4, screen::DeviceModel::IPhone5, screen::DeviceModel::IPhone6};
 

@@ -190,5 +190,42 @@ TEST(CanvasShapes, NullLayerDrawsNothingAndDoesNotCrash)
     EXPECT_TRUE(none.isNull());
 }
 
+// On a layer drawn at 1.5 output pixels a design pixel, fills and hairlines at any design
+// coordinate cover whole output pixels: no half-covered row or column, no seam between
+// neighbours.
+TEST(ScaledLayer, FillsAndHairlinesLandOnWholeOutputPixels)
+{
+    for (const SmoothingMode smoothing : {SmoothingMode::None, SmoothingMode::AntiAlias}) {
+        QImage layer = blankLayer(60, 60);
+        layer.setDevicePixelRatio(1.5);
+        {
+            Graphics graphics(layer);
+            graphics.setSmoothingMode(smoothing);
+            // Two neighbours at odd coordinates, a hairline and a 3-px line.
+            fillRect(graphics, {1, 1, 9, 7}, makeArgb(0x0000FF));
+            fillRect(graphics, {9, 1, 9, 7}, makeArgb(0x0000FF));
+            drawLine(graphics, makeArgb(0x00FF00), 1, 21, 30, 21);
+            drawLine(graphics, makeArgb(0x00FF00), 1, 27, 30, 27, 3);
+        }
+        int partial = 0;
+        for (int y = 0; y < layer.height(); ++y)
+            for (int x = 0; x < layer.width(); ++x) {
+                const int alpha = qAlpha(layer.pixel(x, y));
+                partial += alpha != 0 && alpha < 250;
+            }
+        EXPECT_EQ(partial, 0) << static_cast<int>(smoothing);
+        // The two fills (design columns 1..8 and 9..16) meet without a gap.
+        layer.setDevicePixelRatio(1);
+        const QRect fills = inkRect(layer.copy(0, 0, 60, 15));
+        EXPECT_EQ(fills, QRect(2, 2, 24, 9));
+        for (int x = fills.left(); x <= fills.right(); ++x)
+            EXPECT_GT(qAlpha(layer.pixel(x, 6)), 250) << x;
+        // The hairline is one or two output pixels thick, never blurred over three.
+        const QRect hairline = inkRect(layer.copy(0, 25, 60, 10));
+        EXPECT_GE(hairline.height(), 1);
+        EXPECT_LE(hairline.height(), 2);
+    }
+}
+
 } // namespace
 } // namespace kelvora::draw

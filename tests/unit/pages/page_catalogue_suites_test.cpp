@@ -60,7 +60,7 @@ std::vector<core::StatusBarSettings> statusBarLooks(const core::StatusBarSetting
 
 class EveryPage : public testing::TestWithParam<const PageModule*> {};
 
-TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsOnEveryDevice)
+TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsAndExportsAtTheScreenSizeOnEveryDevice)
 {
     const PageModule& module = *GetParam();
     // An archive of the page's own, so the pieces it asks for are not already decoded for
@@ -70,15 +70,26 @@ TEST_P(EveryPage, AsksOnlyForPiecesTheBuiltArchiveHoldsOnEveryDevice)
     ASSERT_TRUE(recording) << error.toStdString();
     const kelvora::test::RecordingArchive& archive = *recording;
     const size_t emoji = archive.asked().size();
-    for (int device = 0; device < 3; ++device) {
+    for (int device = 0; device < screen::kDeviceModelCount; ++device) {
         SCOPED_TRACE(device);
         auto workspace = kelvora::test::pageWorkspace();
         workspace->sharePageArchive(archive.archive());
         core::ScriptedPrompter prompter;
         kelvora::test::choosePage(*workspace, module.pageType, device, prompter);
         ASSERT_EQ(workspace->pageType, module.pageType);
-        ASSERT_EQ(workspace->device, kelvora::test::kAllDevices[static_cast<size_t>(device)]);
-        if (device == 2) {
+        ASSERT_EQ(workspace->device, static_cast<screen::DeviceModel>(device));
+        // The layers stack to the screenshot's exact size, each as wide as the screen.
+        const screen::Layers& layers = workspace->layers;
+        const QSize screenshot = screen::outputSize(workspace->device);
+        int stacked = 0;
+        for (const QImage* layer : {&layers.bars, &layers.page, &layers.input}) {
+            if (layer->isNull())
+                continue;
+            EXPECT_EQ(layer->width(), screenshot.width());
+            stacked += layer->height();
+        }
+        EXPECT_EQ(stacked, screenshot.height());
+        if (device == 2 || device == 4) {
             for (const core::StatusBarSettings& look : statusBarLooks(workspace->statusBar)) {
                 workspace->statusBar = look;
                 screen::compose(*workspace, screen::ComposeMode::Bars);

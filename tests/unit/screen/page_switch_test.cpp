@@ -84,15 +84,15 @@ TEST_F(PageSwitch, SetUpSelectsTheEditorTabAndTheStoredDevice)
     };
     for (const Case& c :
          {Case{nullptr, 16, {750, 1334}, 13}, Case{"0", 5, {640, 960}, 2}, Case{"1", 28, {640, 1136}, 24},
-          Case{"7", 2, {750, 1334}, 4}, Case{"abc", 9, {750, 1334}, 7}}) {
+          Case{"4", 5, {786, 1704}, 2}, Case{"7", 2, {750, 1334}, 4}, Case{"abc", 9, {750, 1334}, 7}}) {
         auto fresh = fixture::makeWorkspace();
         if (c.stored)
             fresh->settings.write(kConfig, QStringLiteral("机型大小"), QString::fromUtf8(c.stored));
         switchPage(*fresh, c.page, prompter);
         EXPECT_EQ(fresh->designSize, c.screen) << c.page;
-        EXPECT_EQ(fresh->layers.page.width(), c.screen.width()) << c.page;
+        EXPECT_EQ(fresh->layers.page.width(), outputSize(fresh->device).width()) << c.page;
         EXPECT_EQ(fresh->form.selectedIndex(QStringLiteral("选择夹3")), c.tab) << c.page;
-        EXPECT_EQ(fresh->form.items(kDeviceComboName).size(), 3) << c.page;
+        EXPECT_EQ(fresh->form.items(kDeviceComboName), deviceModelNames()) << c.page;
     }
 }
 

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"pageType": "5"})", "pageType: expected an integer 1..28"},
         BadScene{R"({"pageType": 5.5})", "pageType: expected an integer 1..28"},
         BadScene{R"({"pageType": 5, "version": 2})", "version: expected an integer 1"},
-        BadScene{R"({"pageType": 5, "device": 3})", "device: expected an integer 0..2"},
+        BadScene{R"({"pageType": 5, "device": 6})", "device: expected an integer 0..5"},
         BadScene{R"({"pageType": 5, "statusBar": 4})", "statusBar: expected an object"},
         BadScene{R"({"pageType": 5, "statusBar": {"batteryLevel": 101}})",
                  "statusBar.batteryLevel: expected an integer 0..100"},

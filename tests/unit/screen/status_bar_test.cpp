@@ -177,3 +177,110 @@ TEST(StatusBar, PercentageSitsBetweenBatteryAndIcons)
 
 } // namespace
 } // namespace kelvora::screen
+
+namespace kelvora::screen {
+namespace {
+
+// The status bar of a cut-out model on a transparent bars layer at the model's scale.
+QImage drawModernBar(BarsWorld& world, DeviceModel device, StatusBarVariant variant = StatusBarVariant::White)
+{
+    const PageContext context = world.context(1, device);
+    const LayerSizes pixels = layerPixelSizes(context.layers, deviceScale(device));
+    QImage layer = fixture::blankLayer(pixels.bars);
+    layer.setDevicePixelRatio(deviceScale(device));
+    {
+        draw::Graphics graphics(layer);
+        drawStatusBar(graphics, context, variant);
+    }
+    layer.setDevicePixelRatio(1);
+    return layer;
+}
+
+// The ink of a column range of the top `height` output rows.
+QRect inkBetween(const QImage& layer, int left, int right, int height)
+{
+    const QRect ink = fixture::inkRect(layer.copy(left, 0, right - left, height), 40);
+    return ink.isNull() ? ink : ink.translated(left, 0);
+}
+
+TEST(ModernStatusBar, ClockLeftMiddleEmptyIconsRightOnEveryCutOutModel)
+{
+    for (const DeviceModel device : {DeviceModel::Notch61, DeviceModel::Island61, DeviceModel::Island67}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        for (int style : {0, 1}) {
+            BarsWorld world;
+            addPieces(world);
+            world.statusBar.style = style;
+            world.statusBar.time = QStringLiteral("9:41");
+            // Neither the carrier nor the activity or status icons have a place on these phones.
+            world.statusBar.carrier = QStringLiteral("A CARRIER WITH A LONG NAME");
+            world.statusBar.loading = true;
+            world.statusBar.alarm = world.statusBar.lock = world.statusBar.bluetooth = true;
+            world.statusBar.batteryLevel = 80;
+            const QImage bar = drawModernBar(world, device);
+            const qreal scale = deviceScale(device);
+            const ModernStatusBarLayout layout = modernStatusBarLayout(device, designSize(device).width());
+            const int statusRows = qRound(layout.height * scale);
+            const int cutLeft = qRound(layout.cutOutLeft * scale);
+            const int cutRight = qRound(layout.cutOutRight * scale);
+
+            const QRect clock = inkBetween(bar, 0, cutLeft, statusRows);
+            ASSERT_FALSE(clock.isNull()) << "no clock";
+            EXPECT_NEAR(clock.center().x(), layout.clockCentreX * scale, 3) << "centred in the left ear";
+            EXPECT_NEAR(clock.center().y(), layout.centreY * scale, 6);
+            EXPECT_GT(clock.height(), 30) << "drawn at the output resolution";
+            EXPECT_TRUE(inkBetween(bar, cutLeft, cutRight, bar.height()).isNull()) << "the camera's place";
+            const QRect icons = inkBetween(bar, cutRight, bar.width(), statusRows);
+            ASSERT_FALSE(icons.isNull()) << "no icons";
+            EXPECT_NEAR(icons.center().x(), layout.rightCentreX * scale, 4) << "centred in the right ear";
+            // Nothing drawn below the status bar's own height.
+            EXPECT_TRUE(fixture::inkRect(bar.copy(0, statusRows, bar.width(), bar.height() - statusRows), 0)
+                            .isNull());
+            EXPECT_EQ(kelvora::test::countPixels(bar, kFilled), 0) << "no iOS 10 pieces";
+        }
+    }
+}
+
+TEST(ModernStatusBar, BatteryShowsItsLevelItsPercentageInsideAndTheChargingBolt)
+{
+    BarsWorld world;
+    addPieces(world);
+    world.statusBar.time = QStringLiteral("9:41");
+    const auto draw = [&world](int level, int chargeMode, bool percent) {
+        world.statusBar.batteryLevel = level;
+        world.statusBar.chargeMode = chargeMode;
+        world.statusBar.showPercent = percent;
+        return drawModernBar(world, DeviceModel::Island61);
+    };
+    // The battery is the rightmost glyph: its ink grows with the level.
+    const QImage low = draw(30, 0, false);
+    const QImage full = draw(100, 0, false);
+    EXPECT_GT(fixture::inkRect(full, 200).width(), 0);
+    const auto opaqueCount = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) > 200;
+        return n;
+    };
+    EXPECT_GT(opaqueCount(full), opaqueCount(low));
+    // Charging: a green fill and a bolt over it; low power: yellow.
+    const auto hasColour = [](const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (looksLike(image, x, y, colour, 3))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasColour(draw(60, 1, false), qRgb(0x34, 0xC7, 0x59)));
+    EXPECT_TRUE(hasColour(draw(60, 2, false), qRgb(0xFF, 0xCC, 0x00)));
+    EXPECT_FALSE(hasColour(draw(60, 0, false), qRgb(0x34, 0xC7, 0x59)));
+    // The percentage goes inside the glyph: the bar gets no wider, the battery no level fill.
+    const QImage percent = draw(60, 0, true);
+    const QImage plain = draw(60, 0, false);
+    EXPECT_EQ(fixture::inkRect(percent, 40).right(), fixture::inkRect(plain, 40).right());
+    EXPECT_NE(percent, plain);
+}
+
+} // namespace
+} // namespace kelvora::screen

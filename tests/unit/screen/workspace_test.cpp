@@ -32,13 +32,19 @@ TEST_P(LayerSizesTest, DeviceChoiceSizesAndCreatesTheLayers)
     applyDeviceModel(*ws);
 
     EXPECT_EQ(ws->layerSizes, (LayerSizes{c.bars, c.page, c.input}));
-    EXPECT_EQ(ws->layers.bars.size(), c.bars.height() ? c.bars : QSize());
-    EXPECT_EQ(ws->layers.page.size(), c.page);
+    // The images at the model's scale: design pixels on the old models.
+    const LayerSizes pixels = layerPixelSizes(ws->layerSizes, deviceScale(ws->device));
+    EXPECT_EQ(ws->layers.bars.size(), c.bars.height() ? pixels.bars : QSize());
+    EXPECT_EQ(ws->layers.page.size(), pixels.page);
+    EXPECT_EQ(ws->layers.page.devicePixelRatio(), deviceScale(ws->device));
     // A layer of height 0 does not exist.
     EXPECT_EQ(ws->layers.input.isNull(), c.input.height() == 0);
     if (!ws->layers.input.isNull()) {
-        EXPECT_EQ(ws->layers.input.size(), c.input);
+        EXPECT_EQ(ws->layers.input.size(), pixels.input);
     }
+    // Stacked, the layers are the screenshot.
+    EXPECT_EQ(pixels.bars.height() + pixels.page.height() + pixels.input.height(),
+              outputSize(ws->device).height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, LayerSizesTest,
@@ -47,7 +53,40 @@ INSTANTIATE_TEST_SUITE_P(Pipeline, LayerSizesTest,
                                          LayerCase{21, 1, {640, 128}, {640, 853}, {640, 155}},
                                          LayerCase{17, 0, {640, 128}, {640, 732}, {640, 100}},
                                          LayerCase{22, 1, {640, 45}, {640, 1091}, {640, 0}},
-                                         LayerCase{5, 2, {750, 128}, {750, 1206}, {750, 0}}));
+                                         LayerCase{5, 2, {750, 128}, {750, 1206}, {750, 0}},
+                                         // The cut-out models: the taller status bar above the
+                                         // title bar, the input bar over the 68-px safe area.
+                                         LayerCase{1, 3, {780, 182}, {780, 1338}, {780, 168}},
+                                         LayerCase{16, 4, {786, 196}, {786, 1285}, {786, 223}},
+                                         LayerCase{22, 5, {860, 113}, {860, 1751}, {860, 0}},
+                                         LayerCase{5, 5, {860, 196}, {860, 1668}, {860, 0}}));
+
+TEST(DeviceModels, SizesAndScales)
+{
+    struct Case {
+        DeviceModel model;
+        QSize design, output;
+        int statusBar, safeArea;
+    } cases[] = {
+        {DeviceModel::IPhone4, {640, 960}, {640, 960}, 40, 0},
+        {DeviceModel::IPhone5, {640, 1136}, {640, 1136}, 40, 0},
+        {DeviceModel::IPhone6, {750, 1334}, {750, 1334}, 40, 0},
+        {DeviceModel::Notch61, {780, 1688}, {1170, 2532}, 94, 68},
+        {DeviceModel::Island61, {786, 1704}, {1179, 2556}, 108, 68},
+        {DeviceModel::Island67, {860, 1864}, {1290, 2796}, 108, 68},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.model));
+        EXPECT_EQ(designSize(c.model), c.design);
+        EXPECT_EQ(outputSize(c.model), c.output);
+        EXPECT_EQ(statusBarHeight(c.model), c.statusBar);
+        EXPECT_EQ(bottomSafeArea(c.model), c.safeArea);
+    }
+    EXPECT_EQ(deviceModelNames().size(), kDeviceModelCount);
+    // Odd heights at 1.5: the layers' edges round to whole pixels and nothing is lost.
+    const LayerSizes odd = layerPixelSizes({{780, 99}, {780, 1366}, {780, 223}}, 1.5);
+    EXPECT_EQ(odd, (LayerSizes{{1170, 149}, {1170, 2049}, {1170, 334}}));
+}
 
 TEST(DeviceChoice, NoSelectionKeepsTheScreenSizeAndGivesTheBarsNoHeight)
 {
@@ -56,7 +95,7 @@ TEST(DeviceChoice, NoSelectionKeepsTheScreenSizeAndGivesTheBarsNoHeight)
     ws->form.setSelectedIndex(kDeviceComboName, 0);
     applyDeviceModel(*ws);
 
-    for (int index : {-1, 3}) {
+    for (int index : {-1, kDeviceModelCount}) {
         ws->form.setSelectedIndex(kDeviceComboName, index);
         applyDeviceModel(*ws);
         EXPECT_EQ(ws->device, DeviceModel::IPhone4);

@@ -25,6 +25,7 @@ const screen::PageModule kBadgeRecordsPage{
     .pageType = 19,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 19, .draw = drawRedPacketYearBar},
     .renderer = renderBadgeRecordsPage,
+    .bottomAboveSafeArea = true,
     .data = &kBadgeRecordData,
     .setUp = setUpBadgeRecordsPage,
     .fieldChecks = kBadgeRecordsFields,

@@ -23,6 +23,7 @@ const screen::PageModule kRankingRecordsPage{
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawRedPacketRecordsBar},
     .renderer = renderRankingRecordsPage,
     .translatesByScroll = true,
+    .bottomAboveSafeArea = true,
     .data = &kRankingRecordsData,
     .setUp = setUpRankingRecordsPage,
     .clearLists = clearRankingRecordsLists,

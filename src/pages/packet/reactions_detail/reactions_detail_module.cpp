@@ -24,6 +24,7 @@ const screen::PageModule kReactionsDetailPage{
     .pageType = 20,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 20, .draw = drawRedPacketYearBar},
     .renderer = renderReactionsDetailPage,
+    .bottomAboveSafeArea = true,
     .data = &kReactionClaimData,
     .setUp = setUpReactionsDetailPage,
     .clearLists = clearReactionsDetailLists,

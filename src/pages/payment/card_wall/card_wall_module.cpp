@@ -18,6 +18,7 @@ const screen::PageModule kCardWallPage{
     .pageType = 9,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = drawWalletBillBar},
     .renderer = renderCardWallPage,
+    .bottomAboveSafeArea = true,
     .data = &kCardWallData,
     .setUp = setUpCardWallPage,
     .clearLists = clearCardWallLists,

@@ -90,7 +90,9 @@ void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, con
 
 CardWallSizes cardWallSizes(screen::DeviceModel device)
 {
-    if (device == screen::DeviceModel::IPhone6)
+    // The 640-px screens keep the small sizes; the 750-px one and the wider cut-out screens
+    // take the large ones.
+    if (screen::designSize(device).width() >= 750)
         return {.cardHeight = 126, .nameFont = 35, .amountFont = 35, .entryHeight = 127, .entryFont = 35};
     return {};
 }

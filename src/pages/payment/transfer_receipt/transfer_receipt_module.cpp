@@ -29,6 +29,7 @@ const screen::PageModule kTransferReceiptPage{
     .pageType = 2,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 2},
     .renderer = renderTransferReceiptPage,
+    .bottomAboveSafeArea = true,
     .setUp = setUpTransferReceiptPage,
     .fieldChecks = kTransferReceiptFields,
 };
@@ -40,6 +41,7 @@ const screen::PageModule kPaymentSuccessPage{
                  .draw = drawPaymentSuccessTitleBar},
     .statusBar = screen::StatusBarVariant::Black,
     .renderer = renderPaymentSuccessPage,
+    .bottomAboveSafeArea = true,
 };
 
 } // namespace kelvora::pages
