@@ -43,12 +43,14 @@ bool changesValues(Stress stress)
     return stress == Stress::Long || stress == Stress::Empty || stress == Stress::Mixed;
 }
 
-using Skipped = std::set<std::pair<QString, QString>>; // (list key, field) kept as the sample
+// (list key, field) or ("controls", control name) kept as the sample
+using Skipped = std::set<std::pair<QString, QString>>;
+const QString kControls = QStringLiteral("controls");
 
-QJsonObject stressedControls(QJsonObject controls, Stress stress)
+QJsonObject stressedControls(QJsonObject controls, Stress stress, const Skipped& skipped)
 {
     for (auto it = controls.begin(); it != controls.end(); ++it) {
-        if (!it.key().startsWith(QStringLiteral("编辑框")))
+        if (!it.key().startsWith(QStringLiteral("编辑框")) || skipped.count({kControls, it.key()}))
             continue;
         QJsonObject control = it.value().toObject();
         const QJsonValue text = control.value(QStringLiteral("text"));
@@ -123,26 +125,32 @@ QByteArray stressedScene(const QByteArray& sceneJson, Stress stress, const scree
         return sceneJson;
     const QJsonObject sample = QJsonDocument::fromJson(sceneJson).object();
     QJsonObject scene = sample;
-    if (changesValues(stress))
-        scene.insert(QStringLiteral("controls"),
-                     stressedControls(sample.value(QStringLiteral("controls")).toObject(), stress));
-    // The reader names the first field it refuses ("lists.billEntries[0].day: ..."): that field
-    // keeps its sample values and the rest is tried again.
-    static const QRegularExpression refused(QStringLiteral("^lists\\.(\\w+)\\[\\d+\\]\\.(\\w+):"));
+    // The reader names the first field it refuses ("lists.billEntries[0].day: ...", or a
+    // control a page reads as an amount or a date: "controls.编辑框29: ..."): that field keeps
+    // its sample values and the rest is tried again.
+    static const QRegularExpression refusedEntry(QStringLiteral("^lists\\.(\\w+)\\[\\d+\\]\\.(\\w+):"));
+    static const QRegularExpression refusedControl(QStringLiteral("^controls\\.([^:.]+):"));
     Skipped skipped;
     for (int attempt = 0; attempt < 64; ++attempt) {
+        if (changesValues(stress))
+            scene.insert(kControls, stressedControls(sample.value(kControls).toObject(), stress, skipped));
         scene.insert(QStringLiteral("lists"),
                      stressedLists(sample.value(QStringLiteral("lists")).toObject(), stress, skipped));
         const QByteArray json = QJsonDocument(scene).toJson();
         const screen::SceneParse parsed = screen::parseScene(json, catalogue);
         if (parsed.scene)
             return json;
-        const QRegularExpressionMatch field = refused.match(parsed.error);
-        if (!field.hasMatch() || !skipped.insert({field.captured(1), field.captured(2)}).second)
+        const QRegularExpressionMatch entry = refusedEntry.match(parsed.error);
+        const QRegularExpressionMatch control = refusedControl.match(parsed.error);
+        const std::pair<QString, QString> kept =
+            entry.hasMatch()     ? std::pair{entry.captured(1), entry.captured(2)}
+            : control.hasMatch() ? std::pair{kControls, control.captured(1)}
+                                 : std::pair<QString, QString>{};
+        if (kept.first.isEmpty() || !skipped.insert(kept).second)
             break;
     }
-    // Nothing the reader takes: the lists as the sample has them.
-    scene.insert(QStringLiteral("lists"), sample.value(QStringLiteral("lists")));
+    // Nothing the reader takes: the scene as the sample has it.
+    scene = sample;
     return QJsonDocument(scene).toJson();
 }
 
