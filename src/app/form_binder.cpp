@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,16 +46,26 @@ QStringList comboItems(const QComboBox* combo)
     return items;
 }
 
+// Where a tree item keeps the row it shows: its cells may read differently from what is stored.
+constexpr int kStoredRowRole = Qt::UserRole + 1;
+
+QString storedRow(const QTreeWidgetItem* item)
+{
+    const QVariant stored = item->data(0, kStoredRowRole);
+    if (stored.isValid())
+        return stored.toString();
+    // Items a .ui file declares store nothing but their texts.
+    QStringList columns;
+    for (int column = 0; column < item->columnCount(); ++column)
+        columns << item->text(column);
+    return columns.join(kColumnSeparator);
+}
+
 QStringList treeRows(const QTreeWidget* tree)
 {
     QStringList rows;
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = tree->topLevelItem(row);
-        QStringList columns;
-        for (int column = 0; column < item->columnCount(); ++column)
-            columns << item->text(column);
-        rows << columns.join(kColumnSeparator);
-    }
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        rows << storedRow(tree->topLevelItem(row));
     return rows;
 }
 
@@ -62,17 +73,6 @@ int treeSelectedRow(const QTreeWidget* tree)
 {
     QTreeWidgetItem* current = tree->currentItem();
     return current && current->isSelected() ? tree->indexOfTopLevelItem(current) : -1;
-}
-
-void showTreeRows(QTreeWidget* tree, const QStringList& rows)
-{
-    if (treeRows(tree) == rows)
-        return;
-    tree->clear();
-    QList<QTreeWidgetItem*> items;
-    for (const QString& row : rows)
-        items << new QTreeWidgetItem(row.split(kColumnSeparator));
-    tree->addTopLevelItems(items);
 }
 
 void selectTreeRow(QTreeWidget* tree, int row)
@@ -281,6 +281,49 @@ bool FormBinder::leave(QLineEdit* edit)
     show(name);
     Q_EMIT refused(name, *message);
     return false;
+}
+
+void FormBinder::showTreeRows(QTreeWidget* tree, const QStringList& rows)
+{
+    if (treeRows(tree) != rows) {
+        tree->clear();
+        QList<QTreeWidgetItem*> items;
+        for (const QString& row : rows) {
+            auto* item = new QTreeWidgetItem;
+            item->setData(0, kStoredRowRole, row);
+            items << item;
+        }
+        tree->addTopLevelItems(items);
+    }
+    presentTreeRows(tree);
+}
+
+void FormBinder::presentTreeRows(QTreeWidget* tree)
+{
+    const QString name = tree->objectName();
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        const QStringList cells = storedRow(item).split(kColumnSeparator);
+        std::vector<editor::ListCell> shown;
+        if (const auto viewed = rowView_ ? rowView_(name, cells) : std::nullopt)
+            shown = *viewed;
+        else
+            shown = editor::plainCells(cells);
+        for (int column = 0; column < static_cast<int>(shown.size()); ++column) {
+            const editor::ListCell& cell = shown[column];
+            if (item->text(column) != cell.text)
+                item->setText(column, cell.text);
+            const QVariant swatch = cell.swatch ? QVariant(QColor::fromRgba(*cell.swatch)) : QVariant();
+            if (item->data(column, Qt::DecorationRole) != swatch)
+                item->setData(column, Qt::DecorationRole, swatch);
+        }
+    }
+}
+
+void FormBinder::reshowRows(const QString& list)
+{
+    if (auto* tree = widgetAs<QTreeWidget>(list))
+        presentTreeRows(tree);
 }
 
 bool FormBinder::finishEditing()

@@ -13,7 +13,8 @@
 //   QAbstractButton (checkable)           checked
 //   QComboBox                             items, selected index, text (the shown or typed text)
 //   QListWidget                           items, selected index
-//   QTreeWidget                           rows (items, columns separated by "\t"), selected index
+//   QTreeWidget                           rows (items, columns separated by "\t"), selected index;
+//                                         the cells shown as the row view says
 //   QTabWidget                            selected index (the current tab)
 //   QAbstractSlider (sliders, scroll bars) value, minimum, maximum
 //   QLabel                                text (shown only)
@@ -22,6 +23,7 @@
 #pragma once
 
 #include "core/form.h"
+#include "editor/list_cells.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -33,6 +35,7 @@
 #include <optional>
 
 class QLineEdit;
+class QTreeWidget;
 
 namespace kelvora::app {
 
@@ -75,6 +78,15 @@ public:
     // refused. Shortcuts that use the fields (export, copy) call it first.
     bool finishEditing();
 
+    // How the rows of the list view `list` read to the user, from their stored cells; nothing
+    // shows the cells as they are. The widget keeps each stored row beside what it shows, so
+    // showing never changes what the Form holds.
+    using RowView = std::function<std::optional<std::vector<editor::ListCell>>(const QString& list,
+                                                                               const QStringList& cells)>;
+    void setRowView(RowView view) { rowView_ = std::move(view); }
+    // Shows the rows of the list view `list` again: something its cells show (a name) changed.
+    void reshowRows(const QString& list);
+
     // Duplicate and missing names met so far, one sentence each.
     const QStringList& problems() const { return problems_; }
 
@@ -94,6 +106,8 @@ private:
     core::Control controlOf(QWidget* widget) const;
     void problem(const QString& text);
     bool leave(QLineEdit* edit);
+    void showTreeRows(QTreeWidget* tree, const QStringList& rows);
+    void presentTreeRows(QTreeWidget* tree);
     bool refuses(const QString& name, const QString& text) const
     {
         return check_ && check_(name, text).has_value();
@@ -105,6 +119,7 @@ private:
     QSet<QString> unbound_;
     int showing_ = 0; // > 0 while the Form's values are being put into widgets
     TextCheck check_;
+    RowView rowView_;
 };
 
 bool isBindableName(const QString& name);

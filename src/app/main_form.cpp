@@ -60,6 +60,13 @@ MainForm::MainForm(const Session& session, QWidget* parent)
         const editor::FieldCheck* check = session_.workspace.catalogue().fieldCheck(name);
         return check ? editor::checkField(*check, text) : std::nullopt;
     });
+    binder_.setRowView([this](const QString& list,
+                              const QStringList& cells) -> std::optional<std::vector<editor::ListCell>> {
+        const editor::ListView* view = session_.workspace.catalogue().listView(list);
+        if (!view)
+            return std::nullopt;
+        return view->present(session_.workspace.form, cells);
+    });
     binder_.bind(this);
     windows_ = std::make_unique<EditorWindows>(session_, this, [this](int target) -> QLineEdit* {
         const EditorTab* tab = currentTab();
@@ -181,6 +188,8 @@ void MainForm::connectHandlers()
     connect(&session_.workspace.form, &core::Form::changed, this, [this](const QString& name) {
         if (!composing_ && name != screen::kScrollBarName)
             scheduleCompose();
+        for (const QString& list : session_.workspace.catalogue().listViewsNaming(name))
+            binder_.reshowRows(list);
     });
 
     connect(windows_.get(), &EditorWindows::barsChanged, this, [this] {
@@ -191,6 +200,7 @@ void MainForm::connectHandlers()
     connect(&binder_, &FormBinder::edited, this, [this](const QString& name) {
         const Composing composing(composing_);
         if (name == screen::kScrollBarName) {
+            userScrolled_ = true;
             screen::compose(session_.workspace, screen::ComposeMode::Page);
             present(screen::ComposeMode::Page);
         } else if (name == screen::kDeviceComboName) {
@@ -256,9 +266,11 @@ void MainForm::composeNow()
     core::Form& form = session_.workspace.form;
     const bool atEnd = form.value(screen::kScrollBarName) >= shownMaximum_;
     screen::compose(session_.workspace, screen::ComposeMode::All);
-    // Like the phone, the transcript stays at its newest entry unless the user scrolled up.
+    // Like the phone, the transcript stays at its newest entry unless the user scrolled up; a
+    // page that opened at its top (a long sample) goes to a new entry until the user scrolls.
     const int maximum = scrollRange(form);
-    if (atEnd && form.value(screen::kScrollBarName) != maximum) {
+    const bool grew = maximum > shownMaximum_;
+    if ((atEnd || (grew && !userScrolled_)) && form.value(screen::kScrollBarName) != maximum) {
         form.setValue(screen::kScrollBarName, maximum);
         screen::compose(session_.workspace, screen::ComposeMode::Page);
     }
@@ -276,6 +288,7 @@ void MainForm::pageSwitched()
 {
     layOut(); // the screen's proportions may have changed
     shownMaximum_ = scrollRange(session_.workspace.form);
+    userScrolled_ = false;
     composeTimer_.stop(); // the switch composed the new page
     present(screen::ComposeMode::All);
 }

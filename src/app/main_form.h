@@ -82,8 +82,9 @@ private:
     std::vector<EditorTab*> tabs_; // by tab index; null until built
     std::unique_ptr<EditorWindows> windows_;
     QTimer composeTimer_;
-    bool composing_ = false; // the program's own changes while composing ask for nothing
-    int shownMaximum_ = 0;   // the scroll range the user last saw
+    bool composing_ = false;    // the program's own changes while composing ask for nothing
+    int shownMaximum_ = 0;      // the scroll range the user last saw
+    bool userScrolled_ = false; // the user moved the view since the page was chosen
 };
 
 } // namespace kelvora::app

@@ -17,11 +17,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <QWindow>
 
 namespace kelvora::app {
 
@@ -42,6 +44,22 @@ void centreOnScreen(QWidget* window)
         const QRect area = screen->availableGeometry();
         window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     }
+}
+
+// Lets the window system map `window` (for a moment at most) and paints it at once, so that
+// it shows its picture while the slow work that follows holds the GUI thread.
+void paintOnceShown(QWidget& window)
+{
+    constexpr int kLongestWaitMs = 500;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+           waited.elapsed() < kLongestWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
+    window.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString settingsNotReadText(const QString& reason)
@@ -80,8 +98,21 @@ void Program::start()
         return;
     }
 
+    // The start-up window is on the screen before anything slow runs: the user sees at once
+    // that the program started.
+    startup_ = std::make_unique<StartupWindow>(pictures_.picture(ui_names::kBackground));
+    centreOnScreen(startup_.get());
+    startupShadow_ = std::make_unique<WindowShadow>(startup_.get());
+    startup_->show();
+    startup_->setStatus(QStringLiteral("初始化.."));
+    prompter_.setOwner(startup_.get());
+    paintOnceShown(*startup_);
+    if (timingRequested())
+        qInfo("kelvora: start-up window shown %lld ms after start",
+              static_cast<long long>(sinceStart_.elapsed()));
+
     // The web engine's first use takes a few hundred milliseconds on the GUI thread: done now,
-    // before the start-up window shows, it cannot stall the window's animation later.
+    // before the worker starts, it cannot stall the window's animation later.
     QWebEngineProfile::defaultProfile();
 
     workspace_ =
@@ -90,13 +121,6 @@ void Program::start()
     const auto settingsLoad = workspace_->settings.load(resources::settingsFilePath());
     if (settingsLoad.status == core::SettingsStore::LoadStatus::Refused)
         prompter_.warn(settingsNotReadText(settingsLoad.error));
-
-    startup_ = std::make_unique<StartupWindow>(pictures_.picture(ui_names::kBackground));
-    centreOnScreen(startup_.get());
-    startupShadow_ = std::make_unique<WindowShadow>(startup_.get());
-    startup_->show();
-    startup_->setStatus(QStringLiteral("初始化.."));
-    prompter_.setOwner(startup_.get());
 
     StartupJob job;
     job.network = net::networkSettingsFrom(workspace_->settings);

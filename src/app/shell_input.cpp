@@ -47,6 +47,15 @@ bool ShellInput::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::ShortcutOverride: {
+        // Left unaccepted, the key goes to the shell's shortcut instead of the focused widget.
+        const QKeyCombination combination = static_cast<QKeyEvent*>(event)->keyCombination();
+        if (inShell(watched) &&
+            (combination == QKeyCombination(Qt::ControlModifier, Qt::Key_E) ||
+             combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)))
+            return true;
+        break;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);

@@ -1,6 +1,7 @@
 // What the shell takes from the keyboard and the mouse ahead of its widgets: the undo keys
-// (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z) undo the page, not the text of the focused edit box, and
-// a scene file dropped anywhere on the shell opens.
+// (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z) undo the page, not the text of the focused edit box; the
+// export and copy keys (Ctrl+E, Ctrl+Shift+C) stay the shell's in an edit box, which would
+// take Ctrl+E as "end of line"; and a scene file dropped anywhere on the shell opens.
 #pragma once
 
 #include <QObject>

@@ -97,6 +97,8 @@ QString WidgetMap::describe()
             }
         }
     }
+    if (const QWidget* focused = QApplication::focusWidget(); focused && !focused->objectName().isEmpty())
+        map += line(QStringLiteral("focus:") + focused->objectName(), onScreen(focused));
     return map;
 }
 

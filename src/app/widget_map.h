@@ -7,6 +7,7 @@
 //   box:<role>              a message box's button by its role: Ok, Yes, No, Cancel
 //   tab:<tabWidget>:<n>     tab n of a named tab control ("tab:选择夹2:1")
 //   window:<title>          a visible top-level window
+//   focus:<objectName>      the widget that has the keyboard focus
 // Without the variable nothing is written.
 #pragma once
 

@@ -30,7 +30,27 @@ PageCatalogue::PageCatalogue(std::vector<const PageModule*> modules) : modules_(
     for (const PageModule* module : modules_) {
         for (const editor::FieldCheck& check : module->fieldChecks)
             fieldChecks_.insert(*check.control, &check);
+        // Pages that share an editor share its list views: the first page's table holds.
+        for (const editor::ListView& view : module->listViews) {
+            if (!listViews_.contains(*view.control))
+                listViews_.insert(*view.control, &view);
+        }
     }
+}
+
+const editor::ListView* PageCatalogue::listView(const QString& control) const
+{
+    return listViews_.value(control);
+}
+
+QStringList PageCatalogue::listViewsNaming(const QString& control) const
+{
+    QStringList names;
+    for (const editor::ListView* view : listViews_) {
+        if (view->nameSource && *view->nameSource == control)
+            names << *view->control;
+    }
+    return names;
 }
 
 const editor::FieldCheck* PageCatalogue::fieldCheck(const QString& control) const

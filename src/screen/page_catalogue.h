@@ -28,6 +28,10 @@ public:
     // The check of the field `control` of any of the catalogue's pages, or null: its text is
     // free. Field names are unique across the pages, as the editors share one Form.
     const editor::FieldCheck* fieldCheck(const QString& control) const;
+    // How the list view `control` shows its cells, or null: as they are stored.
+    const editor::ListView* listView(const QString& control) const;
+    // The list views that show the text of `control` in their cells.
+    QStringList listViewsNaming(const QString& control) const;
 
     // The page types for messages: "an integer 1..28", or "one of 1, 2, 5" with gaps.
     QString pageTypesText() const;
@@ -43,6 +47,7 @@ private:
     std::vector<const PageModule*> modules_;
     std::vector<std::vector<int>> editorTabs_;
     QHash<QString, const editor::FieldCheck*> fieldChecks_;
+    QHash<QString, const editor::ListView*> listViews_;
 };
 
 } // namespace kelvora::screen

@@ -9,6 +9,7 @@
 #include "draw/emoji_picker.h"
 #include "draw/graphics.h"
 #include "editor/input_checks.h"
+#include "editor/list_cells.h"
 #include "screen/bars.h"
 #include "screen/page_context.h"
 #include "screen/page_data.h"
@@ -126,6 +127,8 @@ struct PageModule {
     // The fields whose text the page reads as a number, an amount or a time: the editor
     // refuses a value that is none, and so does the scene reader.
     std::span<const editor::FieldCheck> fieldChecks;
+    // The list views whose stored cells read as words, names or colours to the user.
+    std::span<const editor::ListView> listViews;
 
     // Emoji
     draw::EmojiSet emojiSet = draw::EmojiSet::Weixin;       // the tags its texts use

@@ -41,7 +41,7 @@ TEST_F(CardWallEditorTest, QuickFillColourAndTheListButtonsChangeTheListAndThePr
     auto* list = widget<QTreeWidget>(QStringLiteral("list_9"));
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("Q币"));
-    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("True"));
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("有"));
 
     // "工商银行" fills the other bank's card, its tail and colour; the icon box shows the colour.
     chooseItem(widget<QComboBox>(QStringLiteral("组合框20")), 3);

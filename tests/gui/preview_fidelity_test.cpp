@@ -126,6 +126,34 @@ TEST_F(PreviewFidelityTest, TheViewFollowsTheEndUnlessTheUserScrolledAway)
     EXPECT_EQ(scroll->value(), 0);
 }
 
+// The two-sided chats follow their newest message as the WeChat page does.
+TEST_F(PreviewFidelityTest, TheTwoSidedChatsFollowTheEnd)
+{
+    struct Chat {
+        int page;
+        const char16_t* tabs;
+        int textTab;
+        const char16_t* box;
+        const char16_t* send;
+    };
+    const Chat chats[] = {{16, u"选择夹5", 1, u"编辑框72", u"按钮17"},
+                          {17, u"选择夹4", 3, u"编辑框117", u"按钮39"}};
+    for (const Chat& chat : chats) {
+        choosePage(chat.page);
+        auto* scroll = widget<QScrollBar>(screen::kScrollBarName);
+        for (int i = 0; i < 12; ++i) {
+            widget<QTabWidget>(QString::fromUtf16(chat.tabs))->setCurrentIndex(chat.textTab);
+            widget<QLineEdit>(QString::fromUtf16(chat.box))->setText(QStringLiteral("message %1").arg(i));
+            click(QString::fromUtf16(chat.send));
+        }
+        settle();
+        ASSERT_GT(scroll->maximum(), 0) << chat.page;
+        EXPECT_EQ(scroll->value(), scroll->maximum()) << "page " << chat.page << " shows its newest message";
+        auto [grabbed, exported] = shownAndExported();
+        EXPECT_LT(meanChannelDifference(grabbed, exported), 4.0) << chat.page;
+    }
+}
+
 // What the box shows is the export scaled, pixel for pixel, on every page: no row the export
 // lacks (the QQ and Alipay input bars once showed a lighter top row in the box only).
 TEST_F(PreviewFidelityTest, EveryPagesPreviewIsItsExportScaled)

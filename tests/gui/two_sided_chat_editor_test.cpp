@@ -49,7 +49,9 @@ TEST_F(TwoSidedChatEditorTest, QqSendsRefusesDeletesAndSwitchesToThePacketView)
          QStringLiteral("按钮17"));
     ASSERT_EQ(list(items)->topLevelItemCount(), 1);
     EXPECT_EQ(list(items)->topLevelItem(0)->text(0), QStringLiteral("聊天"));
-    EXPECT_EQ(list(items)->topLevelItem(0)->text(1), QStringLiteral("2"));
+    // The list names the other side; the stored row keeps its number.
+    EXPECT_EQ(list(items)->topLevelItem(0)->text(1), workspace->form.text(QStringLiteral("编辑框69")));
+    EXPECT_EQ(workspace->form.items(items).at(0).split(u'\t').at(1), QStringLiteral("2"));
     EXPECT_EQ(list(items)->topLevelItem(0)->text(2), QStringLiteral("hello"));
     EXPECT_NE(preview(), before);
 
@@ -140,8 +142,8 @@ TEST_F(TwoSidedChatEditorTest, AlipaySendsVoiceWithinLimitsAndClearsAfterAsking)
          QStringLiteral("按钮39"));
     ASSERT_EQ(list(items)->topLevelItemCount(), 1);
     EXPECT_EQ(list(items)->topLevelItem(0)->text(0), QStringLiteral("语音"));
-    EXPECT_EQ(list(items)->topLevelItem(0)->text(1), QStringLiteral("2"));
-    EXPECT_EQ(list(items)->topLevelItem(0)->text(3), QStringLiteral("NULL"));
+    EXPECT_EQ(list(items)->topLevelItem(0)->text(1), workspace->form.text(QStringLiteral("编辑框1")));
+    EXPECT_EQ(list(items)->topLevelItem(0)->text(3), QString()) << "no second text shows as an empty cell";
     EXPECT_NE(preview(), before);
 
     // Leaving the page empties the transcript; coming back gives the sample again.

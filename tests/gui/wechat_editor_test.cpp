@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -74,7 +75,38 @@ TEST_F(WeChatEditorTest, SendInsertAndDeleteChangeTheListViewAndThePreview)
     ASSERT_EQ(list()->topLevelItemCount(), 5);
     EXPECT_EQ(rowText(1), pages::weChatLists(*workspace).items.at(1).text);
     EXPECT_NE(rowText(1), QStringLiteral("inserted"));
+    EXPECT_EQ(widget<QLabel>(QStringLiteral("标签9"))->text(), QStringLiteral("共 5 条聊天记录。"))
+        << "the count follows the delete";
     EXPECT_NE(preview(), before);
+}
+
+TEST_F(WeChatEditorTest, RenamingAUserRenamesTheRowsTheySent)
+{
+    auto* users = widget<QListWidget>(QStringLiteral("列表框1"));
+    const QString oldName = users->item(1)->text();
+    const auto rowsNaming = [this](const QString& name) {
+        int count = 0;
+        for (int row = 0; row < list()->topLevelItemCount(); ++row)
+            count += list()->topLevelItem(row)->text(1) == name;
+        return count;
+    };
+    const int sent = rowsNaming(oldName);
+    ASSERT_GT(sent, 0) << "the sample has rows of the partner";
+    list()->setCurrentItem(list()->topLevelItem(0));
+    const int selected = workspace->form.selectedIndex(QStringLiteral("超级列表框1"));
+
+    users->setCurrentRow(1);
+    auto* name = widget<QLineEdit>(QStringLiteral("编辑框10"));
+    name->setFocus();
+    name->selectAll();
+    name->insert(QStringLiteral("Ōrin 欧林")); // typed (key clicks are Latin only)
+    QTest::keyClick(name, Qt::Key_Return);
+
+    EXPECT_EQ(users->item(1)->text(), QStringLiteral("Ōrin 欧林"));
+    EXPECT_EQ(rowsNaming(QStringLiteral("Ōrin 欧林")), sent);
+    EXPECT_EQ(rowsNaming(oldName), 0);
+    EXPECT_EQ(workspace->form.selectedIndex(QStringLiteral("超级列表框1")), selected)
+        << "the selection stays";
 }
 
 TEST_F(WeChatEditorTest, EmptyContentAndInsertWithoutARowAreRefused)

@@ -57,4 +57,19 @@ void rebuildWeChatList(core::Form& form, const std::vector<ChatItem>& items)
     form.setText(wechat::kCountLabel, weChatRebuiltCountText(static_cast<int>(items.size())));
 }
 
+void renameWeChatListSenders(core::Form& form, const std::vector<ChatItem>& items)
+{
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const ChatItem& item : items)
+        rows.append(weChatListRow(item, form));
+    if (rows != form.items(wechat::kItemList))
+        form.setItems(wechat::kItemList, rows);
+}
+
+void countWeChatItems(core::Form& form, const std::vector<ChatItem>& items)
+{
+    form.setText(wechat::kCountLabel, weChatAddedCountText(static_cast<int>(items.size())));
+}
+
 } // namespace kelvora::pages

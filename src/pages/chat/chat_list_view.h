@@ -33,4 +33,11 @@ QString weChatRebuiltCountText(int count);
 // The selection is cleared.
 void rebuildWeChatList(core::Form& form, const std::vector<ChatItem>& items);
 
+// The rows again from `items` with the participants' current names (a user was renamed); the
+// selection and the count label stay.
+void renameWeChatListSenders(core::Form& form, const std::vector<ChatItem>& items);
+
+// The count label after an item was deleted: the count that is left.
+void countWeChatItems(core::Form& form, const std::vector<ChatItem>& items);
+
 } // namespace kelvora::pages

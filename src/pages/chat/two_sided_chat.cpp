@@ -53,6 +53,26 @@ QString twoSidedListRow(int pageType, const ChatItem& item)
         {chatKindName(pageType, item.kind), QString::number(item.sender), item.text, item.extra});
 }
 
+std::vector<editor::ListCell> twoSidedListCells(int pageType, const QString& otherName,
+                                                const QStringList& cells)
+{
+    std::vector<editor::ListCell> shown = editor::plainCells(cells);
+    if (shown.size() < 4)
+        return shown;
+    const QString& kind = cells[0];
+    const auto isKind = [&](int number) { return kind == chatKindName(pageType, number); };
+    const bool sideless = pageType == kAlipayChatPageType
+                              ? isKind(kAlipayNotice) || isKind(kAlipayTime) || isKind(kAlipayPacketReceived)
+                              : isKind(kQqNotice) || isKind(kQqPacketNotice);
+    shown[1].text = editor::sideName(cells[1], otherName, !sideless);
+    shown[3].text = editor::optionalText(cells[3]);
+    if (pageType == kAlipayChatPageType && isKind(kAlipayVoice))
+        shown[3].text = cells[3].compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("未读")
+                            : QString();
+    return shown;
+}
+
 void refreshTwoSidedList(screen::Workspace& workspace, const TwoSidedChatTraits& chat)
 {
     const std::vector<ChatItem>& items = twoSidedLists(workspace, chat.data).items;

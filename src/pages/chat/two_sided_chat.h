@@ -8,6 +8,7 @@
 
 #include "core/form.h"
 #include "core/prompter.h"
+#include "editor/list_cells.h"
 #include "pages/chat/chat_item_json.h"
 #include "pages/chat/chat_records.h"
 #include "pages/choosers.h"
@@ -83,6 +84,12 @@ const TwoSidedLists& twoSidedLists(const screen::PageContext& context, const scr
 
 // A row of the list view: kind name, sender number, text, extra.
 QString twoSidedListRow(int pageType, const ChatItem& item);
+
+// The list view's cells as the user reads them: the sender as "我" or the other side's name
+// (`otherName`; no sender for notices and times), an empty cell for a missing second text and
+// "未读" for an unread voice message.
+std::vector<editor::ListCell> twoSidedListCells(int pageType, const QString& otherName,
+                                                const QStringList& cells);
 
 // "刷新显示列表框": the list view cleared and one row added per item; nothing selected.
 void refreshTwoSidedList(screen::Workspace& workspace, const TwoSidedChatTraits& chat);

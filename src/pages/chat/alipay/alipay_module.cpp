@@ -8,6 +8,7 @@
 #include "pages/chat/alipay/alipay_setup.h"
 #include "pages/chat/alipay/alipay_title_bar.h"
 #include "pages/chat/chat_background.h"
+#include "pages/chat/two_sided_chat.h"
 
 namespace kelvora::pages {
 
@@ -22,6 +23,14 @@ const draw::EmojiTarget kEmojiTargets[] = {
 
 } // namespace
 
+// The transcript's list view names the sides instead of numbering them.
+const editor::ListView kAlipayListViews[] = {
+    {&alipay::kItemList, &alipay::kTitleBox,
+     [](const core::Form& form, const QStringList& cells) {
+         return twoSidedListCells(kAlipayChatPageType, form.text(alipay::kTitleBox), cells);
+     }},
+};
+
 const screen::PageModule kAlipayChatPage{
     .pageType = 17,
     .titleBar = {.base = screen::TitleBarBase::Blank, .draw = drawAlipayTitleBar},
@@ -34,6 +43,7 @@ const screen::PageModule kAlipayChatPage{
     .listControl = &alipay::kItemList,
     .memory = &kChatBackgroundMemory,
     .chosenPictures = kChosenPictures,
+    .listViews = kAlipayListViews,
     .emojiSet = draw::EmojiSet::Zfb,
     .pickerEmojiSet = draw::EmojiSet::Zfb,
     .emojiTargets = kEmojiTargets,

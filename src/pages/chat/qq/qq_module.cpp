@@ -8,6 +8,7 @@
 #include "pages/chat/qq/qq_page.h"
 #include "pages/chat/qq/qq_setup.h"
 #include "pages/chat/qq/qq_title_bar.h"
+#include "pages/chat/two_sided_chat.h"
 
 namespace kelvora::pages {
 
@@ -26,7 +27,15 @@ const draw::EmojiTarget kEmojiTargets[] = {
 // The fields the pages draw as they are (the packet view's amount); the boxes of a new
 // message are checked when it is sent.
 const editor::FieldCheck kQqFields[] = {
-    {&qq::kViewAmount, editor::FieldKind::Amount, u"红包金额"},
+    {&qq::kViewAmount, editor::FieldKind::Amount, u"金额"},
+};
+
+// The transcript's list view names the sides instead of numbering them.
+const editor::ListView kQqListViews[] = {
+    {&qq::kItemList, &qq::kTitleBox,
+     [](const core::Form& form, const QStringList& cells) {
+         return twoSidedListCells(kQqChatPageType, form.text(qq::kTitleBox), cells);
+     }},
 };
 
 const screen::PageModule kQqChatPage{
@@ -44,6 +53,7 @@ const screen::PageModule kQqChatPage{
     .memory = &kChatBackgroundMemory,
     .chosenPictures = kChosenPictures,
     .fieldChecks = kQqFields,
+    .listViews = kQqListViews,
     .emojiSet = draw::EmojiSet::Qq,
     .pickerEmojiSet = draw::EmojiSet::Qq,
     .emojiTargets = kEmojiTargets,

@@ -133,6 +133,7 @@ WeChatItemEditor::Outcome WeChatItemEditor::confirm(screen::Workspace& workspace
                 rows.removeAt(row_);
             main.setItems(wechat::kItemList, rows);
             main.setSelectedIndex(wechat::kItemList, -1);
+            countWeChatItems(main, items);
         }
         screen::compose(workspace, screen::ComposeMode::All);
         return Outcome::Closed;

@@ -65,6 +65,8 @@ void saveSelectedWeChatUser(screen::Workspace& workspace)
         names[index] = user.name;
         form.setItems(kUserList, names);
     }
+    // The transcript's rows name their senders.
+    renameWeChatListSenders(form, weChatLists(workspace).items);
     // The single chat's header is the partner's name; the owner's own name never is.
     if (!isGroupChat(form) && index != 0)
         form.setText(kHeader, user.name);

@@ -12,12 +12,12 @@ namespace kelvora::pages {
 // The records stay when the page is left: no clearing.
 // The fields the page reads as numbers, amounts and times.
 const editor::FieldCheck kBadgeRecordsFields[] = {
-    {&badge_records::kReceivedTotal, editor::FieldKind::Amount, u"收到总金额"},
+    {&badge_records::kReceivedTotal, editor::FieldKind::Amount, u"收到金额"},
     {&badge_records::kReceivedCount, editor::FieldKind::Count, u"收到个数"},
-    {&badge_records::kSentTotal, editor::FieldKind::Amount, u"发出总金额"},
+    {&badge_records::kSentTotal, editor::FieldKind::Amount, u"发出金额"},
     {&badge_records::kSentCount, editor::FieldKind::Count, u"发出个数"},
-    {&badge_records::kYear, editor::FieldKind::Year, u"年份"},
-    {&badge_records::kNewDate, editor::FieldKind::DateTime, u"时间"},
+    {&badge_records::kYear, editor::FieldKind::Year, u"年"},
+    {&badge_records::kNewDate, editor::FieldKind::DateTime, u"日期"},
     {&badge_records::kNewAmount, editor::FieldKind::Amount, u"金额"},
 };
 

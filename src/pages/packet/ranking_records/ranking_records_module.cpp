@@ -13,7 +13,7 @@ namespace kelvora::pages {
 const editor::FieldCheck kRankingRecordsFields[] = {
     {&ranking_records::kPacketCount, editor::FieldKind::Count, u"红包个数"},
     {&ranking_records::kTotal, editor::FieldKind::Amount, u"总金额"},
-    {&ranking_records::kYear, editor::FieldKind::Year, u"年份"},
+    {&ranking_records::kYear, editor::FieldKind::Year, u"年"},
     {&ranking_records::kRecordDate, editor::FieldKind::DateTime, u"时间"},
     {&ranking_records::kRecordAmount, editor::FieldKind::Amount, u"金额"},
 };

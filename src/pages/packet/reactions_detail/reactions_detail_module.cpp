@@ -11,12 +11,12 @@ namespace kelvora::pages {
 
 // The fields the page reads as numbers, amounts and times.
 const editor::FieldCheck kReactionsDetailFields[] = {
-    {&reactions_detail::kTotalAmount, editor::FieldKind::Amount, u"总金额"},
-    {&reactions_detail::kShareCount, editor::FieldKind::Count, u"红包个数"},
+    {&reactions_detail::kTotalAmount, editor::FieldKind::Amount, u"红包总金额"},
+    {&reactions_detail::kShareCount, editor::FieldKind::Count, u"红包总个数"},
     {&reactions_detail::kRemaining, editor::FieldKind::Amount, u"剩余金额"},
-    {&reactions_detail::kHeartCount, editor::FieldKind::Count, u"心数"},
+    {&reactions_detail::kHeartCount, editor::FieldKind::Count, u"爱心数"},
     {&reactions_detail::kBrokenHeartCount, editor::FieldKind::Count, u"心碎数"},
-    {&reactions_detail::kNewTime, editor::FieldKind::Time, u"时间"},
+    {&reactions_detail::kNewTime, editor::FieldKind::Time, u"日期"},
     {&reactions_detail::kNewAmount, editor::FieldKind::Amount, u"金额"},
 };
 

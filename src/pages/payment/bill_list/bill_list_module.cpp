@@ -11,7 +11,7 @@ namespace kelvora::pages {
 
 // The fields the page reads as numbers, amounts and times.
 const editor::FieldCheck kBillListFields[] = {
-    {&bill_list::kTime, editor::FieldKind::Time, u"时间"},
+    {&bill_list::kTime, editor::FieldKind::Time, u"日期详细"},
     {&bill_list::kAmount, editor::FieldKind::SignedAmount, u"金额"},
 };
 

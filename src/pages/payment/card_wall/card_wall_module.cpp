@@ -14,6 +14,19 @@ const editor::FieldCheck kCardWallFields[] = {
     {&card_wall::kAmount, editor::FieldKind::Amount, u"金额"},
 };
 
+// The card list shows whether a card has its icon as a word and its colour as a swatch.
+const editor::ListView kCardWallListViews[] = {
+    {&card_wall::kCardList, nullptr,
+     [](const core::Form&, const QStringList& cells) {
+         std::vector<editor::ListCell> shown = editor::plainCells(cells);
+         if (shown.size() > 2) {
+             shown[0].text = editor::flagWord(cells[0]);
+             shown[2] = editor::colourCell(cells[2]);
+         }
+         return shown;
+     }},
+};
+
 const screen::PageModule kCardWallPage{
     .pageType = 9,
     .titleBar = {.base = screen::TitleBarBase::Stored, .pictureNumber = 9, .draw = drawWalletBillBar},
@@ -24,6 +37,7 @@ const screen::PageModule kCardWallPage{
     .clearLists = clearCardWallLists,
     .listControl = &card_wall::kCardList,
     .fieldChecks = kCardWallFields,
+    .listViews = kCardWallListViews,
 };
 
 const screen::PageModule kEditorOnlyPage5{

@@ -20,9 +20,9 @@ void drawPaymentSuccessTitleBar(screen::title_bar::Canvas& canvas)
 
 // The fields the page reads as numbers, amounts and times.
 const editor::FieldCheck kTransferReceiptFields[] = {
-    {&transfer_receipt::kAmount, editor::FieldKind::Amount, u"金额"},
-    {&transfer_receipt::kTransferTime, editor::FieldKind::DateTime, u"转账时间"},
-    {&transfer_receipt::kReceiptTime, editor::FieldKind::DateTime, u"收钱时间"},
+    {&transfer_receipt::kAmount, editor::FieldKind::Amount, u"收款金额"},
+    {&transfer_receipt::kTransferTime, editor::FieldKind::DateTime, u"转款时间"},
+    {&transfer_receipt::kReceiptTime, editor::FieldKind::DateTime, u"收款时间"},
 };
 
 const screen::PageModule kTransferReceiptPage{
