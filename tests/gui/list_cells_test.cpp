@@ -55,7 +55,8 @@ TEST_F(ListCellsTest, TheChatsNameTheirSidesAndFollowARename)
         EXPECT_TRUE(senders.contains(QStringLiteral("我")));
 
         name->clear();
-        EXPECT_TRUE(shownColumn(list, 1).contains(QStringLiteral("对方"))) << "an empty name still names the side";
+        EXPECT_TRUE(shownColumn(list, 1).contains(QStringLiteral("对方")))
+            << "an empty name still names the side";
         // Choosing a row stores nothing that was only shown.
         list->setCurrentItem(list->topLevelItem(1));
         EXPECT_EQ(workspace->form.items(listName), stored);

@@ -8,6 +8,7 @@
 #include "app/preview_box.h"
 #include "output/export_image.h"
 #include "pages/chat/wechat/wechat_controls.h"
+#include "screen/page_catalogue.h"
 #include "screen/page_module.h"
 
 #include <QComboBox>
@@ -47,6 +48,20 @@ protected:
         widget<QTabWidget>(kTabs)->setCurrentIndex(1);
         widget<QLineEdit>(kTextBox)->setText(text);
         click(kSendButton);
+    }
+    // The largest channel difference between the screen part of the box and the export
+    // scaled to it. Drawn over the box's white, the export's alpha of 254 may round one level
+    // apart.
+    int boxAgainstExport()
+    {
+        const QImage box = main().preview().picture();
+        const qreal ratio = box.devicePixelRatio();
+        const QRect shown = main().preview().screenRect();
+        const QRect target((QPointF(shown.topLeft()) * ratio).toPoint(),
+                           (QSizeF(shown.size()) * ratio).toSize());
+        const QImage exported = output::renderExportImage(*workspace)
+                                    .scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return largestChannelDifference(box.copy(target), exported);
     }
     int redPixels(const QImage& image)
     {
@@ -164,16 +179,51 @@ TEST_F(PreviewFidelityTest, EveryPagesPreviewIsItsExportScaled)
         choosePage(module->pageType);
         workspace->statusBar.loading = false; // the activity indicator turns at random
         main().composeNow();
-        const QImage box = main().preview().picture();
-        const qreal ratio = box.devicePixelRatio();
-        const QRect shown = main().preview().screenRect();
-        const QRect target((QPointF(shown.topLeft()) * ratio).toPoint(),
-                           (QSizeF(shown.size()) * ratio).toSize());
-        const QImage exported = output::renderExportImage(*workspace)
-                                    .scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // Drawn over the box's white, the export's alpha of 254 may round one level apart.
-        EXPECT_LE(largestChannelDifference(box.copy(target), exported), 1) << "page " << module->pageType;
+        EXPECT_LE(boxAgainstExport(), 1) << "page " << module->pageType;
     }
+}
+
+// Every field of every page is drawn in the box by itself, without "预览生成": after each
+// change, once the frame's compose ran, the box is the export.
+TEST_F(PreviewFidelityTest, EveryFieldRedrawsTheBoxByItself)
+{
+    const auto goodValue = [this](const QString& name) {
+        const editor::FieldCheck* check = workspace->catalogue().fieldCheck(name);
+        if (!check)
+            return QStringLiteral("Ab 测试 9");
+        switch (check->kind) {
+        case editor::FieldKind::Amount:
+        case editor::FieldKind::SignedAmount:
+            return QStringLiteral("12.34");
+        case editor::FieldKind::Count:
+            return QString::number(check->minimum);
+        case editor::FieldKind::Year:
+            return QStringLiteral("2024");
+        case editor::FieldKind::Time:
+            return QStringLiteral("12:34");
+        case editor::FieldKind::DateTime:
+            return QStringLiteral("2024-05-06 12:34");
+        }
+        return QString();
+    };
+    int fields = 0;
+    for (const screen::PageModule* module : workspace->catalogue().modules()) {
+        if (!module->choosable || !module->renderer)
+            continue;
+        choosePage(module->pageType);
+        workspace->statusBar.loading = false; // the activity indicator turns at random
+        const QWidget* tab = widget<QTabWidget>(QStringLiteral("选择夹3"))->currentWidget();
+        for (QLineEdit* box : tab->findChildren<QLineEdit*>()) {
+            const QString name = box->objectName();
+            if (!workspace->form.contains(name) || !box->isEnabled() || box->isReadOnly())
+                continue;
+            box->setText(goodValue(name));
+            settle();
+            ++fields;
+            EXPECT_LE(boxAgainstExport(), 1) << "page " << module->pageType << " " << name.toStdString();
+        }
+    }
+    EXPECT_GT(fields, 100) << "the pages' fields were not found";
 }
 
 } // namespace kelvora::test

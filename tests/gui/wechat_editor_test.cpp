@@ -99,11 +99,16 @@ TEST_F(WeChatEditorTest, RenamingAUserRenamesTheRowsTheySent)
     auto* name = widget<QLineEdit>(QStringLiteral("编辑框10"));
     name->setFocus();
     name->selectAll();
-    name->insert(QStringLiteral("Ōrin 欧林")); // typed (key clicks are Latin only)
+    // Drawn and listed while it is typed.
+    const QImage before = preview();
+    QTest::keyClicks(name, QStringLiteral("Orin"));
+    QTRY_COMPARE(rowsNaming(QStringLiteral("Orin")), sent);
+    QTRY_VERIFY(preview() != before);
+    name->insert(QStringLiteral(" 欧林")); // typed through an input method
     QTest::keyClick(name, Qt::Key_Return);
 
-    EXPECT_EQ(users->item(1)->text(), QStringLiteral("Ōrin 欧林"));
-    EXPECT_EQ(rowsNaming(QStringLiteral("Ōrin 欧林")), sent);
+    EXPECT_EQ(users->item(1)->text(), QStringLiteral("Orin 欧林"));
+    EXPECT_EQ(rowsNaming(QStringLiteral("Orin 欧林")), sent);
     EXPECT_EQ(rowsNaming(oldName), 0);
     EXPECT_EQ(workspace->form.selectedIndex(QStringLiteral("超级列表框1")), selected)
         << "the selection stays";

@@ -84,10 +84,15 @@ void WeChatTab::connectHandlers()
         connect(users, &QListWidget::currentRowChanged, this,
                 [this] { pages::showSelectedWeChatUser(workspace()); });
     if (auto* name = binder().widgetAs<QLineEdit>(kUserName)) {
-        connect(name, &QLineEdit::editingFinished, this, [this] {
+        // The name is drawn as it is typed, as every other field is; leaving the box (or a name
+        // the emoji picker put in) saves it too.
+        const auto save = [this] {
             pages::saveSelectedWeChatUser(workspace());
             Q_EMIT composed();
-        });
+        };
+        // Queued: the box tells of an edit before the Form holds the new text.
+        connect(name, &QLineEdit::textEdited, this, save, Qt::QueuedConnection);
+        connect(name, &QLineEdit::editingFinished, this, save);
     }
     if (auto* items = binder().widgetAs<QTreeWidget>(kItemList)) {
         connect(items, &QTreeWidget::customContextMenuRequested, this, [this] {
