@@ -93,11 +93,13 @@ int meanLuminance(const QImage& layer, const QRect& area)
 }
 
 // A drawing context over one layer; the preview's layers anti-alias, export's keep the
-// default.
-void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smoothing)
+// default. Pieces of the archive come from their finer variants where the layer is finer.
+void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smoothing,
+             const resources::PictureCache& pictures)
 {
     if (smoothing)
         graphics.setSmoothingMode(*smoothing);
+    graphics.setFinerPictures(&pictures);
 }
 
 } // namespace
@@ -138,7 +140,7 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
     };
     if (mode != ComposeMode::Page && !layers.bars.isNull()) {
         draw::Graphics graphics(layers.bars);
-        prepare(graphics, smoothing);
+        prepare(graphics, smoothing, workspace.context().pictures);
         drawBars(graphics, context());
     }
     if (mode != ComposeMode::Bars && !layers.page.isNull()) {
@@ -150,7 +152,7 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         int height = 0;
         {
             draw::Graphics graphics(layers.page);
-            prepare(graphics, smoothing);
+            prepare(graphics, smoothing, workspace.context().pictures);
             height = drawPage(graphics, pageContext);
         }
         if (pageHeight < workspace.layerSizes.page.height())
@@ -164,7 +166,7 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         barContext.layers.input.setHeight(barHeight);
         {
             draw::Graphics graphics(layers.input);
-            prepare(graphics, smoothing);
+            prepare(graphics, smoothing, workspace.context().pictures);
             graphics.resetTransform();
             module->inputBar.draw(graphics, barContext);
         }
