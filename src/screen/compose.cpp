@@ -55,11 +55,14 @@ int inputBarHeight(const PageContext& context)
     return std::max(0, context.layers.input.height() - bottomSafeArea(context.device));
 }
 
-// Fills the layer's rows from design row `from` down with copies of the row just above, so
-// the safe area under an input bar continues the bar's own colour.
+// Fills the layer's rows from design row `from - 1` down with copies of the row just above
+// it, so the safe area under an input bar or a bottom bar continues the bar's own colour. The
+// pages' fills follow a rule that leaves a layer's last design row out (a hairline of
+// whatever lay below); spread over the safe area it would be a band, so the row above it is
+// the one that runs on.
 void extendLastRow(QImage& layer, int from)
 {
-    const int row = qRound(from * layer.devicePixelRatio()) - 1;
+    const int row = qRound((from - 1) * layer.devicePixelRatio()) - 1;
     if (row < 0 || row >= layer.height())
         return;
     const auto* source = layer.constScanLine(row);
