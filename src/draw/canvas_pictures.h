@@ -18,7 +18,7 @@ void drawImageRect(Graphics& graphics, const QImage& picture, const RectF& rect)
 // (alpha clamped to 0..255). Callers pass the picture's own size for the faded form.
 void drawImageAlpha(Graphics& graphics, const QImage& picture, const RectF& rect, int alpha);
 
-// The picture at its natural size: at (x, y), or with `centre` at
+// The picture at its natural size (its pixels over its device pixel ratio): at (x, y), or with `centre` at
 // (x + (width − picture width) / 2, y + (height − picture height) / 2), each rounded to the
 // nearest whole pixel.
 void drawImageAt(Graphics& graphics, const QImage& picture, const RectF& rect, bool centre);

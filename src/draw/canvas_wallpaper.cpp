@@ -15,11 +15,29 @@ constexpr float kBlurFactor = 0.03f;
 constexpr double kOverflowX = 0.1;
 constexpr double kOverflowY = 0.07;
 
+// The middle of `picture` with the screen's shape: all of its height and the middle of its
+// width for a screen narrower than the picture, and the other way round.
+QImage coverCut(const QImage& picture, QSize screen)
+{
+    if (picture.isNull() || screen.isEmpty())
+        return picture;
+    const qreal wide = qreal(screen.width()) / screen.height();
+    QSize cut(qRound(picture.height() * wide), picture.height());
+    if (cut.width() > picture.width())
+        cut = QSize(picture.width(), qRound(picture.width() / wide));
+    cut = cut.expandedTo(QSize(1, 1));
+    if (cut == picture.size())
+        return picture;
+    return picture.copy(
+        QRect(QPoint((picture.width() - cut.width()) / 2, (picture.height() - cut.height()) / 2), cut));
+}
+
 } // namespace
 
-WallpaperPieces prepareWallpaper(const QImage& picture, WallpaperMode mode, QSize screen, QSize barsLayer,
-                                 QSize pageLayer)
+WallpaperPieces prepareWallpaper(const QImage& chosen, WallpaperMode mode, QSize screen, QSize barsLayer,
+                                 QSize pageLayer, WallpaperFit fit)
 {
+    const QImage picture = fit == WallpaperFit::Cover ? coverCut(chosen, screen) : chosen;
     QImage full = createCanvasBitmap(screen.width(), screen.height());
     if (full.isNull())
         return {};
@@ -49,15 +67,16 @@ WallpaperPieces prepareWallpaper(const QImage& picture, WallpaperMode mode, QSiz
 }
 
 WallpaperPieces WallpaperCache::pieces(const QImage& picture, WallpaperMode mode, QSize screen,
-                                       QSize barsLayer, QSize pageLayer)
+                                       QSize barsLayer, QSize pageLayer, WallpaperFit fit)
 {
     // Equal keys mean equal pixels: a picture's key changes whenever its pixels do.
-    const bool same = made_ && picture.cacheKey() == picture_.cacheKey() && mode == mode_ &&
+    const bool same = made_ && picture.cacheKey() == picture_.cacheKey() && mode == mode_ && fit == fit_ &&
                       screen == screen_ && barsLayer == bars_ && pageLayer == page_;
     if (!same) {
-        pieces_ = prepareWallpaper(picture, mode, screen, barsLayer, pageLayer);
+        pieces_ = prepareWallpaper(picture, mode, screen, barsLayer, pageLayer, fit);
         picture_ = picture;
         mode_ = mode;
+        fit_ = fit;
         screen_ = screen;
         bars_ = barsLayer;
         page_ = pageLayer;

@@ -12,6 +12,12 @@ enum class WallpaperMode {
     Blurred, // shrunk to 3 % and stretched back, overflowing the right and bottom edges
 };
 
+// How the picture meets a screen of another shape.
+enum class WallpaperFit {
+    Stretch, // over the whole screen, whatever its shape (the 2×-pixel models, as ever)
+    Cover,   // its middle cut to the screen's shape first, so a tall screen shows no squeeze
+};
+
 struct WallpaperPieces {
     QImage bars; // (0, 0) to the bars layer's size
     QImage page; // from (0, bars layer height), the page layer's size
@@ -22,7 +28,7 @@ struct WallpaperPieces {
 // transparent; a piece whose layer size is empty is null, as is everything when the screen
 // size is empty.
 WallpaperPieces prepareWallpaper(const QImage& picture, WallpaperMode mode, QSize screen, QSize barsLayer,
-                                 QSize pageLayer);
+                                 QSize pageLayer, WallpaperFit fit = WallpaperFit::Stretch);
 
 // The pieces last prepared, made again only when the picture, the mode or a size changes: a
 // blurred screen costs more than composing the rest of the page, and the pieces are asked for
@@ -30,11 +36,12 @@ WallpaperPieces prepareWallpaper(const QImage& picture, WallpaperMode mode, QSiz
 class WallpaperCache {
 public:
     WallpaperPieces pieces(const QImage& picture, WallpaperMode mode, QSize screen, QSize barsLayer,
-                           QSize pageLayer);
+                           QSize pageLayer, WallpaperFit fit = WallpaperFit::Stretch);
 
 private:
     QImage picture_; // held, so that its key cannot pass to another picture
     WallpaperMode mode_ = WallpaperMode::Sharp;
+    WallpaperFit fit_ = WallpaperFit::Stretch;
     QSize screen_;
     QSize bars_;
     QSize page_;

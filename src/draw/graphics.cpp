@@ -1,6 +1,9 @@
 // Graphics: GDI+-style drawing state over QPainter.
 #include "draw/graphics.h"
 
+#include "resources/finer_pieces.h"
+#include "resources/picture_cache.h"
+
 #include <QGlyphRun>
 #include <QPainterPathStroker>
 
@@ -218,13 +221,20 @@ void Graphics::fillPathAsPicture(const QPainterPath& path, const QBrush& brush, 
     painter_.setOpacity(1.0);
 }
 
-void Graphics::drawImage(const QRectF& destination, const QImage& picture, const QRectF& source,
-                         qreal opacity)
+void Graphics::drawImage(const QRectF& destination, const QImage& picture, QRectF source, qreal opacity)
 {
     if (!active() || picture.isNull() || destination.isEmpty() || source.isEmpty())
         return;
     applyForPicture();
     painter_.setOpacity(opacity);
+
+    QImage finer = scaled() && finer_ ? finer_->finer(picture) : QImage();
+    if (!finer.isNull()) {
+        // The same part of the piece, in the variant's pixels.
+        constexpr qreal f = resources::kFinerScale;
+        source = QRectF(source.x() * f, source.y() * f, source.width() * f, source.height() * f);
+    }
+    const QImage& drawn = finer.isNull() ? picture : finer;
 
     // GDI+'s high-quality modes average when they shrink a picture; QPainter's bilinear
     // sampling does not. For a plain (translated) transform, shrink the picture first.
@@ -249,11 +259,11 @@ void Graphics::drawImage(const QRectF& destination, const QImage& picture, const
     if (highQuality && shrinks && state_.world.type() <= QTransform::TxTranslate) {
         // Shrunk to the output pixels the picture will cover.
         const QSize size(qMax(1, qRound(target.width() * scale_)), qMax(1, qRound(target.height() * scale_)));
-        const QImage part = picture.copy(source.toAlignedRect());
+        const QImage part = drawn.copy(source.toAlignedRect());
         const QImage shrunk = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter_.drawImage(target, shrunk, QRectF(0, 0, shrunk.width(), shrunk.height()));
     } else {
-        painter_.drawImage(target, picture, source);
+        painter_.drawImage(target, drawn, source);
     }
     painter_.setOpacity(1.0);
 }

@@ -17,6 +17,8 @@
 // resolution. There a GDI+ pixel centre means nothing, so geometry is not shifted; instead
 // the edges of axis-aligned fills and strokes, and of pictures drawn without rotation, are
 // rounded to whole output pixels, so hairlines and fills stay sharp and abut without seams.
+// Pictures of the page archive are drawn from their finer variants there when the Graphics
+// knows the archive's pictures (setFinerPictures): a piece is not scaled up by 1.5.
 #pragma once
 
 #include "draw/rect.h"
@@ -33,6 +35,10 @@
 #include <vector>
 
 class QGlyphRun;
+
+namespace kelvora::resources {
+class PictureCache;
+}
 
 namespace kelvora::draw {
 
@@ -83,6 +89,13 @@ public:
     const QImage& image() const { return target_; }
     int width() const { return target_.width(); }
     int height() const { return target_.height(); }
+    // Output pixels per layer pixel: the target's device pixel ratio.
+    qreal scale() const { return scale_; }
+
+    // Where pictures drawn at a scale above 1 find their finer variants; null (the default):
+    // they are scaled up. `pictures` must outlive the Graphics.
+    void setFinerPictures(const resources::PictureCache* pictures) { finer_ = pictures; }
+    const resources::PictureCache* finerPictures() const { return finer_; }
 
     // Quality settings (the defaults of a fresh GDI+ graphics).
     void setSmoothingMode(SmoothingMode mode) { state_.smoothing = mode; }
@@ -140,8 +153,7 @@ public:
 
     // The `source` part of a picture into `destination`, through the world transform, with
     // the interpolation mode deciding the sampling. `opacity` multiplies the alpha.
-    void drawImage(const QRectF& destination, const QImage& picture, const QRectF& source,
-                   qreal opacity = 1.0);
+    void drawImage(const QRectF& destination, const QImage& picture, QRectF source, qreal opacity = 1.0);
     void drawImage(const QRectF& destination, const QImage& picture)
     {
         drawImage(destination, picture, QRectF(0, 0, picture.width(), picture.height()));
@@ -176,6 +188,7 @@ private:
 
     QImage& target_;
     qreal scale_ = 1.0; // the target's device pixel ratio
+    const resources::PictureCache* finer_ = nullptr;
     QPainter painter_;
     State state_;
 };

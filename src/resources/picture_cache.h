@@ -24,10 +24,22 @@ public:
     // Safe to call from several threads.
     QImage picture(const QString& path) const;
 
+    // The finer variant (finer_pieces.h) of a picture picture() handed out, or of a copy of
+    // it that was not painted on since; a null QImage for any other picture or when the
+    // archive has no variant of that piece. Decoded once, like picture(). Safe to call from
+    // several threads.
+    QImage finer(const QImage& picture) const;
+
 private:
+    QImage decode(const QString& path, bool observed) const; // under the lock
+
     const ResourceArchive& archive_;
     mutable QMutex mutex_;
     mutable QHash<QString, QImage> pictures_;
+    // A picture's cacheKey stays while it is shared and changes when it is painted on, so it
+    // names the piece a picture was decoded from without trusting pixels that changed since.
+    mutable QHash<qint64, QString> pathByKey_;
+    mutable QHash<QString, QImage> finerPictures_;
 };
 
 } // namespace kelvora::resources

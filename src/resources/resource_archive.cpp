@@ -120,6 +120,11 @@ const ResourceArchive::Entry* ResourceArchive::find(const QString& path) const
 {
     if (observer_)
         observer_(path);
+    return findUnobserved(path);
+}
+
+const ResourceArchive::Entry* ResourceArchive::findUnobserved(const QString& path) const
+{
     if (path.isEmpty() || entries_.empty())
         return nullptr;
     const auto it = firstIndexByName_.constFind(archiveNameBytes(path));

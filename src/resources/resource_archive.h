@@ -55,6 +55,9 @@ public:
     QByteArray get(const QString& path) const;
     // The first entry named exactly `path`, or nullptr (an entry may hold 0 bytes).
     const Entry* find(const QString& path) const;
+    // find() without telling the lookup observer: for entries an archive may lack without
+    // fault (finer variants), which a check of the pieces pages ask for must not count.
+    const Entry* findUnobserved(const QString& path) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
     // Hands every path looked up through find() or get() from now on, found or not, to

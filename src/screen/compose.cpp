@@ -55,11 +55,14 @@ int inputBarHeight(const PageContext& context)
     return std::max(0, context.layers.input.height() - bottomSafeArea(context.device));
 }
 
-// Fills the layer's rows from design row `from` down with copies of the row just above, so
-// the safe area under an input bar continues the bar's own colour.
+// Fills the layer's rows from design row `from - 1` down with copies of the row just above
+// it, so the safe area under an input bar or a bottom bar continues the bar's own colour. The
+// pages' fills follow a rule that leaves a layer's last design row out (a hairline of
+// whatever lay below); spread over the safe area it would be a band, so the row above it is
+// the one that runs on.
 void extendLastRow(QImage& layer, int from)
 {
-    const int row = qRound(from * layer.devicePixelRatio()) - 1;
+    const int row = qRound((from - 1) * layer.devicePixelRatio()) - 1;
     if (row < 0 || row >= layer.height())
         return;
     const auto* source = layer.constScanLine(row);
@@ -93,11 +96,13 @@ int meanLuminance(const QImage& layer, const QRect& area)
 }
 
 // A drawing context over one layer; the preview's layers anti-alias, export's keep the
-// default.
-void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smoothing)
+// default. Pieces of the archive come from their finer variants where the layer is finer.
+void prepare(draw::Graphics& graphics, std::optional<draw::SmoothingMode> smoothing,
+             const resources::PictureCache& pictures)
 {
     if (smoothing)
         graphics.setSmoothingMode(*smoothing);
+    graphics.setFinerPictures(&pictures);
 }
 
 } // namespace
@@ -138,7 +143,7 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
     };
     if (mode != ComposeMode::Page && !layers.bars.isNull()) {
         draw::Graphics graphics(layers.bars);
-        prepare(graphics, smoothing);
+        prepare(graphics, smoothing, workspace.context().pictures);
         drawBars(graphics, context());
     }
     if (mode != ComposeMode::Bars && !layers.page.isNull()) {
@@ -150,7 +155,7 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         int height = 0;
         {
             draw::Graphics graphics(layers.page);
-            prepare(graphics, smoothing);
+            prepare(graphics, smoothing, workspace.context().pictures);
             height = drawPage(graphics, pageContext);
         }
         if (pageHeight < workspace.layerSizes.page.height())
@@ -164,7 +169,7 @@ void drawLayers(Workspace& workspace, Layers& layers, std::optional<draw::Smooth
         barContext.layers.input.setHeight(barHeight);
         {
             draw::Graphics graphics(layers.input);
-            prepare(graphics, smoothing);
+            prepare(graphics, smoothing, workspace.context().pictures);
             graphics.resetTransform();
             module->inputBar.draw(graphics, barContext);
         }

@@ -11,6 +11,7 @@
 #include "screen/title_bar_canvas.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace kelvora::screen {
@@ -59,21 +60,34 @@ QImage widened(const QImage& picture, int width)
     return wide;
 }
 
-// `bar` with its status-bar band stretched `growth` pixels taller, for a taller status bar:
-// what was drawn under the band moves down by `growth`.
-QImage grownStatusBand(const QImage& bar, int growth)
+// `bar` with its status-bar band, `statusBand` pixels high, stretched `growth` pixels taller,
+// for a taller status bar: what was drawn under the band moves down by `growth`.
+QImage grownStatusBand(const QImage& bar, int growth, int statusBand)
 {
     if (bar.isNull() || growth <= 0)
         return bar;
     QImage grown = draw::createCanvasBitmap(bar.width(), bar.height() + growth);
     if (grown.isNull())
         return bar;
-    const int band = std::min(kPictureStatusBar, bar.height());
+    const int band = std::min(statusBand, bar.height());
     QPainter painter(&grown);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRect(0, 0, bar.width(), band + growth), bar, QRect(0, 0, bar.width(), band));
     painter.drawImage(QPoint(0, band + growth), bar, QRect(0, band, bar.width(), bar.height() - band));
     return grown;
+}
+
+// `picture` (design pixels) as pixels of a bar made at `scale`: a stored piece's finer variant
+// when the archive has one, else the picture scaled up smoothly. At scale 1 the picture itself.
+QImage atScale(const QImage& picture, qreal scale, const resources::PictureCache& pictures)
+{
+    if (picture.isNull() || scale == 1.0)
+        return picture;
+    QImage finer = pictures.finer(picture);
+    if (!finer.isNull())
+        return finer;
+    const QSize size(qCeil(picture.width() * scale), qCeil(picture.height() * scale));
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -95,15 +109,21 @@ QImage buildTitleBar(const PageContext& context)
     // and the status bar's height is already in it.
     const bool backdrop = spec.base == TitleBarBase::Backdrop;
     const int growth = backdrop ? 0 : statusBarGrowth(context.device);
-    QImage bar = basePicture(context, spec);
+    // On a model drawn at a scale the bar is made at the output resolution, so its texts are
+    // drawn there; the widening and growing below work on its pixels.
+    const qreal scale = deviceScale(context.device);
+    const auto pixels = [scale](int design) { return qRound(design * scale); };
+    QImage bar = atScale(basePicture(context, spec), scale, context.pictures);
     if (bar.isNull())
         return bar;
     if (!backdrop)
-        bar = widened(bar, context.layers.bars.width());
+        bar = widened(bar, pixels(context.layers.bars.width()));
     if (growth > 0 && spec.base == TitleBarBase::Blank)
-        bar = bar.copy(0, 0, bar.width(), bar.height() - growth);
+        bar = bar.copy(0, 0, bar.width(), bar.height() - pixels(growth));
+    bar.setDevicePixelRatio(scale);
     {
         draw::Graphics graphics(bar);
+        graphics.setFinerPictures(&context.pictures);
         graphics.setTextRenderingHint(draw::TextRenderingHint::AntiAlias);
         draw::StringFormat format;
         format.alignment = draw::StringAlignment::Center;
@@ -112,9 +132,12 @@ QImage buildTitleBar(const PageContext& context)
         if (spec.draw)
             spec.draw(canvas);
     }
+    bar.setDevicePixelRatio(1.0);
+    bar = grownStatusBand(bar, pixels(growth), pixels(kPictureStatusBar));
     if (spec.shrink > 0)
-        return draw::scaleImage(grownStatusBand(bar, growth), spec.shrink);
-    return grownStatusBand(bar, growth);
+        bar = draw::scaleImage(bar, spec.shrink);
+    bar.setDevicePixelRatio(scale);
+    return bar;
 }
 
 void stretchTitleBar(draw::Graphics& graphics, const PageContext& context, const QImage& title,

@@ -3,6 +3,7 @@
 
 #include "manifest.h"
 #include "piece_render.h"
+#include "resources/finer_pieces.h"
 #include "resources/resource_archive.h"
 
 #include <QDirIterator>
@@ -41,9 +42,12 @@ bool collectPieces(const QString& folder, std::vector<PieceSpec>& pieces, QStrin
     }
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const PieceSpec& a, const PieceSpec& b) { return a.name < b.name; });
-    for (size_t i = 1; i < pieces.size(); ++i) {
-        if (pieces[i].name == pieces[i - 1].name)
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && pieces[i].name == pieces[i - 1].name)
             return fail(error, QStringLiteral("%1 is described twice").arg(pieces[i].name));
+        // Such a name is taken by the finer variant of another piece.
+        if (pieces[i].name.contains(QLatin1String("@3x")))
+            return fail(error, QStringLiteral("%1: \"@3x\" names a finer variant").arg(pieces[i].name));
     }
     if (pieces.empty())
         return fail(error, QStringLiteral("no pieces under %1").arg(folder));
@@ -52,20 +56,25 @@ bool collectPieces(const QString& folder, std::vector<PieceSpec>& pieces, QStrin
 
 } // namespace
 
-bool listArchive(const QString& folder, QTextStream& out, QString* error)
+bool listArchive(const QString& folder, Variants variants, QTextStream& out, QString* error)
 {
     std::vector<PieceSpec> pieces;
     if (!collectPieces(folder, pieces, error))
         return false;
     for (const PieceSpec& spec : pieces) {
-        out << spec.name << '\t' << spec.size.width() << '\t' << spec.size.height() << '\t'
-            << (spec.format == PieceFormat::Png ? "png" : "jpg") << '\n';
+        const char* format = spec.format == PieceFormat::Png ? "png" : "jpg";
+        out << spec.name << '\t' << spec.size.width() << '\t' << spec.size.height() << '\t' << format << '\n';
+        if (variants == Variants::Finer && hasFinerVariant(spec)) {
+            const QSize finer = finerSize(spec.size);
+            out << resources::finerName(spec.name) << '\t' << finer.width() << '\t' << finer.height() << '\t'
+                << format << '\n';
+        }
     }
     return true;
 }
 
-bool buildArchive(const QString& folder, const QString& archivePath, const Toolkit& toolkit, QTextStream& log,
-                  QString* error)
+bool buildArchive(const QString& folder, const QString& archivePath, const Toolkit& toolkit,
+                  Variants variants, QTextStream& log, QString* error)
 {
     QElapsedTimer timer;
     timer.start();
@@ -75,6 +84,7 @@ bool buildArchive(const QString& folder, const QString& archivePath, const Toolk
 
     resources::ArchiveWriter writer;
     int nudged = 0;
+    int finerCount = 0;
     for (const PieceSpec& spec : pieces) {
         RenderNotes notes;
         QString why;
@@ -88,12 +98,26 @@ bool buildArchive(const QString& folder, const QString& archivePath, const Toolk
         if (!writer.add(spec.name, *bytes))
             return fail(error,
                         QStringLiteral("%1: the archive format cannot store this name").arg(spec.name));
+        if (variants != Variants::Finer || !hasFinerVariant(spec))
+            continue;
+        // Pieces go in sorted by name; a variant follows its piece, which no reader relies on.
+        RenderNotes finerNotes;
+        const std::optional<QByteArray> finer =
+            renderPiece(spec, toolkit, finerNotes, &why, PieceScale::Finer);
+        if (!finer)
+            return fail(error, QStringLiteral("%1 (finer): %2").arg(spec.name, why));
+        nudged += finerNotes.nudgedPixels;
+        ++finerCount;
+        const QString finerEntry = resources::finerName(spec.name);
+        if (!writer.add(finerEntry, *finer))
+            return fail(error,
+                        QStringLiteral("%1: the archive format cannot store this name").arg(finerEntry));
     }
     if (!writer.writeFile(archivePath, error))
         return false;
-    log << QFileInfo(archivePath).fileName() << ": " << writer.count() << " pieces, "
-        << QFileInfo(archivePath).size() << " bytes, " << timer.elapsed() << " ms, " << nudged
-        << " key-colour pixels nudged (faint edges included)\n";
+    log << QFileInfo(archivePath).fileName() << ": " << writer.count() - finerCount << " pieces and "
+        << finerCount << " finer variants, " << QFileInfo(archivePath).size() << " bytes, " << timer.elapsed()
+        << " ms, " << nudged << " key-colour pixels nudged (faint edges included)\n";
     return true;
 }
 

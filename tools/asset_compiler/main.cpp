@@ -4,7 +4,8 @@
 //   kelvora-assets --assets DIR --list [--archive NAME]
 //   kelvora-assets --svg FILE --size N --png OUT.png
 //
-// Every folder directly under --assets (page, ui) becomes <folder>.rdb in --out. --list
+// Every folder directly under --assets (page, ui) becomes <folder>.rdb in --out; page.rdb also
+// holds the finer variants of its vector pieces (resources/finer_pieces.h). --list
 // prints "archive<TAB>name<TAB>width<TAB>height<TAB>format" per piece instead of rendering.
 // --svg renders one SVG file as a square PNG of N pixels (the application icon).
 // Exit codes: 0 done, 1 a piece or archive failed, 2 usage error.
@@ -80,10 +81,13 @@ int main(int argc, char** argv)
             continue;
         QString error;
         const QString source = QDir(assets).filePath(folder);
+        // Only the page archive's pieces are drawn on the models at 1.5.
+        const auto variants = folder == QLatin1String("page") ? kelvora::assets::Variants::Finer
+                                                              : kelvora::assets::Variants::None;
         if (listing) {
             QString lines;
             QTextStream listed(&lines);
-            if (!kelvora::assets::listArchive(source, listed, &error)) {
+            if (!kelvora::assets::listArchive(source, variants, listed, &error)) {
                 err << "kelvora-assets: " << error << "\n";
                 return kExitFailure;
             }
@@ -94,7 +98,7 @@ int main(int argc, char** argv)
             continue;
         }
         const QString archive = QDir(target).filePath(folder + QStringLiteral(".rdb"));
-        if (!kelvora::assets::buildArchive(source, archive, toolkit, out, &error)) {
+        if (!kelvora::assets::buildArchive(source, archive, toolkit, variants, out, &error)) {
             err << "kelvora-assets: " << error << "\n";
             return kExitFailure;
         }

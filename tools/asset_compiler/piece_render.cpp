@@ -4,8 +4,11 @@
 #include "picture_rules.h"
 #include "svg_render.h"
 
+#include "resources/finer_pieces.h"
+
 #include <QDir>
 #include <QPainter>
+#include <QtMath>
 
 namespace kelvora::assets {
 
@@ -37,6 +40,7 @@ bool drawSource(const PieceSpec& spec, const Toolkit& toolkit, QImage& canvas, Q
                                .arg(spec.size.height()));
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // In the piece's own pixels: a finer canvas's device pixel ratio scales them.
     return drawSvgFile(painter, path, QRectF(QPointF(0, 0), QSizeF(spec.size)), spec.ink, error);
 }
 
@@ -54,21 +58,39 @@ bool isOpaque(const QImage& image)
 
 } // namespace
 
-std::optional<QByteArray> renderPiece(const PieceSpec& spec, const Toolkit& toolkit, RenderNotes& notes,
-                                      QString* error)
+QSize finerSize(QSize size)
 {
-    QImage canvas(spec.size, QImage::Format_ARGB32_Premultiplied);
+    return {qCeil(size.width() * resources::kFinerScale), qCeil(size.height() * resources::kFinerScale)};
+}
+
+bool hasFinerVariant(const PieceSpec& spec)
+{
+    // Vector sources and composed pieces (shapes, text, SVG) draw as sharply at any scale;
+    // the seeded raster families and the emoji (a bitmap font) gain nothing.
+    return !spec.svg.isEmpty() || spec.generator == QLatin1String("compose");
+}
+
+std::optional<QByteArray> renderPiece(const PieceSpec& spec, const Toolkit& toolkit, RenderNotes& notes,
+                                      QString* error, PieceScale scale)
+{
+    const bool finer = scale == PieceScale::Finer;
+    const QSize size = finer ? finerSize(spec.size) : spec.size;
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
+    if (finer)
+        canvas.setDevicePixelRatio(resources::kFinerScale);
     if (!drawSource(spec, toolkit, canvas, error))
         return std::nullopt;
-    if (canvas.size() != spec.size) {
+    if (canvas.size() != size) {
         fail(error, QStringLiteral("the generator changed the picture's size"));
         return std::nullopt;
     }
 
     QImage picture = canvas.convertToFormat(QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(1.0);
     notes.nudgedPixels = nudgeKeyColours(picture, &notes.nudgedSolidPixels);
-    if (spec.stretch)
+    // The page code reads the markers from the piece itself; its variant is only drawn.
+    if (spec.stretch && !finer)
         paintStretchMarkers(picture, *spec.stretch);
     if (spec.format == PieceFormat::Jpeg && !isOpaque(picture)) {
         fail(error, QStringLiteral("a JPEG piece must be opaque"));
@@ -77,7 +99,7 @@ std::optional<QByteArray> renderPiece(const PieceSpec& spec, const Toolkit& tool
 
     const QByteArray bytes = encodePicture(picture, spec.format);
     const QImage readBack = QImage::fromData(bytes);
-    if (bytes.isEmpty() || readBack.size() != spec.size) {
+    if (bytes.isEmpty() || readBack.size() != size) {
         fail(error, QStringLiteral("the encoded picture does not read back at its size"));
         return std::nullopt;
     }

@@ -4,6 +4,8 @@
 #include "draw/canvas_pictures.h"
 #include "draw/canvas_wallpaper.h"
 #include "draw/graphics.h"
+#include "resources/finer_pieces.h"
+#include "resources/picture_cache.h"
 #include "support/test_support.h"
 
 #include <cstdlib>
@@ -239,6 +241,20 @@ TEST(CanvasWallpaper, SharpPiecesAreCutFromTheScreenPicture)
     EXPECT_EQ(pieces.page, picture.copy(0, 20, 100, 180));
 }
 
+// A screen taller than the picture's shape: covered, the picture's middle columns at their
+// own shape; stretched, its whole width squeezed in.
+TEST(CanvasWallpaper, CoverCutsThePictureToTheScreensShape)
+{
+    const QImage picture = patternPicture(100, 200);
+    const WallpaperPieces covered =
+        prepareWallpaper(picture, WallpaperMode::Sharp, {50, 200}, {50, 20}, {50, 180}, WallpaperFit::Cover);
+    EXPECT_EQ(covered.bars, picture.copy(25, 0, 50, 20));
+    EXPECT_EQ(covered.page, picture.copy(25, 20, 50, 180));
+    const WallpaperPieces stretched =
+        prepareWallpaper(picture, WallpaperMode::Sharp, {50, 200}, {50, 20}, {50, 180});
+    EXPECT_NE(stretched.bars, picture.copy(25, 0, 50, 20));
+}
+
 TEST(CanvasWallpaper, BlurredPiecesAreSoftAndCoverTheScreen)
 {
     // Fine black and white stripes: the blur leaves no pure black or white behind.
@@ -302,6 +318,65 @@ TEST(CanvasWallpaper, CacheMakesThePiecesAgainWhenAnInputChanges)
         EXPECT_EQ(changed.bars, expected.bars);
         EXPECT_EQ(changed.page, expected.page);
         EXPECT_NE(changed.page, made.page); // the change shows: the old pieces would fail above
+    }
+}
+
+// On a layer drawn at 1.5, an archive piece is drawn from its finer variant, output pixel
+// for output pixel; an archive without one (every archive before them), a picture painted on
+// since it was handed out and a layer at scale 1 keep the piece, scaled as before.
+TEST(ScaledLayer, ArchivePiecesComeFromTheirFinerVariants)
+{
+    // The piece is plain blue; its variant has one-pixel stripes no scaled-up piece can show.
+    QImage stripes = solid(30, 30, kBlue);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); x += 2)
+            stripes.setPixel(x, y, kRed);
+    }
+    resources::ArchiveWriter writer;
+    writer.add(QStringLiteral("a.png"), test::pngOf(solid(20, 20, kBlue)));
+    writer.add(resources::finerName(QStringLiteral("a.png")), test::pngOf(stripes));
+    writer.add(QStringLiteral("old.png"), test::pngOf(solid(20, 20, kBlue)));
+    resources::ResourceArchive archive;
+    ASSERT_EQ(archive.loadFromMemory(writer.toBytes()), resources::ResourceArchive::LoadOutcome::Complete);
+    const resources::PictureCache pictures(archive);
+    QImage paintedOn = pictures.picture(QStringLiteral("a.png"));
+    paintedOn.setPixel(0, 0, kBlue);
+
+    struct Case {
+        const char* name;
+        QImage picture;
+        qreal scale;
+        bool finer;
+    };
+    const Case cases[] = {
+        {"piece with a variant at 1.5", pictures.picture(QStringLiteral("a.png")), 1.5, true},
+        {"piece of an old archive", pictures.picture(QStringLiteral("old.png")), 1.5, false},
+        {"picture painted on", paintedOn, 1.5, false},
+        {"piece with a variant at 1", pictures.picture(QStringLiteral("a.png")), 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage layer = blankLayer(qRound(40 * c.scale), qRound(40 * c.scale));
+        layer.setDevicePixelRatio(c.scale);
+        {
+            Graphics graphics(layer);
+            graphics.setFinerPictures(&pictures);
+            // At an odd design coordinate: 1.5 × 3 = 4.5 lands on output pixel 5.
+            drawImageAt(graphics, c.picture, {3, 3, 0, 0}, false);
+        }
+        layer.setDevicePixelRatio(1);
+        const int at = qRound(3 * c.scale);
+        const int side = qRound(20 * c.scale);
+        EXPECT_EQ(inkRect(layer), QRect(at, at, side, side));
+        int redPixels = 0;
+        for (int y = at; y < at + side; ++y) {
+            for (int x = at; x < at + side; ++x) {
+                const QRgb expected = c.finer ? stripes.pixel(x - at, y - at) : kBlue;
+                ASSERT_EQ(rawPixel(layer, x, y), expected) << x << "," << y;
+                redPixels += rawPixel(layer, x, y) == kRed;
+            }
+        }
+        EXPECT_EQ(redPixels > 0, c.finer);
     }
 }
 

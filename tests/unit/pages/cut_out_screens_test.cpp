@@ -92,7 +92,8 @@ TEST(CutOutScreens, HomeIndicatorIsDarkOnLightPagesAndLightOnDarkOnes)
 
 TEST(CutOutScreens, ChatInputBarGrowsIntoTheSafeAreaInItsOwnColour)
 {
-    for (int pageType : {1, 16, 17}) {
+    // The QQ red-packet view (21) shades its blurred bar, the safe area below included.
+    for (int pageType : {1, 16, 17, 21}) {
         SCOPED_TRACE(pageType);
         auto workspace = screenOf(pageType, DeviceModel::Notch61);
         ASSERT_TRUE(workspace);
@@ -101,29 +102,34 @@ TEST(CutOutScreens, ChatInputBarGrowsIntoTheSafeAreaInItsOwnColour)
         // The bar's own height plus 34 pt.
         EXPECT_EQ(workspace->layerSizes.input.height(), workspace->module()->inputBar.height + 68);
         const int barBottom = qRound(workspace->module()->inputBar.height * 1.5) - 1;
-        for (int x : {4, input.width() - 5})
+        for (int x : {4, input.width() - 5}) {
             EXPECT_EQ(input.pixel(x, input.height() - 3), input.pixel(x, barBottom)) << x;
+            EXPECT_EQ(input.pixel(x, input.height() - 3), input.pixel(x, barBottom - 2)) << x;
+        }
     }
 }
 
 TEST(CutOutScreens, PagesWithANoteAtTheBottomKeepItAboveTheSafeArea)
 {
-    // The card wall's and the wallet's notes stand above the 34-pt area; below them the page's
-    // background runs on, with nothing but the home indicator on it.
-    for (int pageType : {9, 23}) {
+    // The card wall's and the wallet's notes and the red-packet records' prompt bars stand
+    // above the 34-pt area; below them the page's or the bar's background runs on, with
+    // nothing but the home indicator on it.
+    for (int pageType : {9, 19, 20, 23}) {
         SCOPED_TRACE(pageType);
         auto workspace = screenOf(pageType, DeviceModel::Notch61);
         ASSERT_TRUE(workspace);
         const QImage picture = stacked(*workspace);
         const QRect indicator = indicatorPixels(DeviceModel::Notch61);
         const int safeTop = picture.height() - qRound(bottomSafeArea(DeviceModel::Notch61) * 1.5);
-        const QRgb background = picture.pixel(2, safeTop);
+        // Each column goes on as it was just above the area.
+        const int above = safeTop - 3;
         int other = 0;
         for (int y = safeTop; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                other +=
-                    !indicator.adjusted(-2, -2, 2, 2).contains(x, y) && picture.pixel(x, y) != background;
+                other += !indicator.adjusted(-2, -2, 2, 2).contains(x, y) &&
+                         picture.pixel(x, y) != picture.pixel(x, above);
         EXPECT_EQ(other, 0);
+        const QRgb background = picture.pixel(2, above);
         // The note itself is still on the screen, just above.
         int ink = 0;
         for (int y = safeTop - 90; y < safeTop; ++y)

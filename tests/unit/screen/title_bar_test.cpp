@@ -50,5 +50,26 @@ TEST(TitleBar, BasePictureByPageTypeAndDeviceModel)
     EXPECT_TRUE(fixture::inkRect(blank).isEmpty()); // "Header\weixin_6.png" is missing
 }
 
+// On a model drawn at 1.5 the bar is made at the output resolution, so what the page draws on
+// it is sharp: from the stored picture's finer variant when the archive has one, else from
+// the picture scaled up (an archive made before the variants).
+TEST(TitleBar, MadeAtTheOutputResolutionOnTheModelsAtAScale)
+{
+    for (const bool finer : {true, false}) {
+        SCOPED_TRACE(finer ? "with a finer variant" : "without");
+        BarsWorld world;
+        world.add(QStringLiteral("Header\\2_2.PNG"), 750, 128, kOther);
+        if (finer)
+            world.add(QStringLiteral("Header\\2_2@3x.PNG"), 1125, 192, kPiece);
+        const PageContext context = world.context(2, DeviceModel::Island61);
+        const QImage bar = buildTitleBar(context);
+        EXPECT_EQ(bar.devicePixelRatio(), 1.5);
+        // 786 design pixels wide, and 128 grown by the taller status bar.
+        const int height = 128 + statusBarGrowth(DeviceModel::Island61);
+        EXPECT_EQ(bar.size(), QSize(1179, qRound(height * 1.5)));
+        EXPECT_EQ(bar.pixel(590, 150), finer ? kPiece : kOther);
+    }
+}
+
 } // namespace
 } // namespace kelvora::screen

@@ -30,10 +30,14 @@ screen::Backdrop callWallpaper(const screen::PageContext& context)
     const auto mode =
         context.form.checked(kSharpWallpaper) ? draw::WallpaperMode::Sharp : draw::WallpaperMode::Blurred;
     const QSize screen = context.screen();
+    // The tall screens of the cut-out models would squeeze a wallpaper made for 16:9; the
+    // older models keep their stretch.
+    const auto fit =
+        screen::hasCameraCutOut(context.device) ? draw::WallpaperFit::Cover : draw::WallpaperFit::Stretch;
     if (context.caches)
         return context.caches->backdrops.pieces(picture, mode, screen, context.layers.bars,
-                                                context.layers.page);
-    return draw::prepareWallpaper(picture, mode, screen, context.layers.bars, context.layers.page);
+                                                context.layers.page, fit);
+    return draw::prepareWallpaper(picture, mode, screen, context.layers.bars, context.layers.page, fit);
 }
 
 void placeCallTitleBar(draw::Graphics& graphics, const screen::PageContext& context, const QImage& title)
