@@ -263,7 +263,8 @@ void PageLayout::placeCard(const QString& piece, ItemPlacement& p)
     const QSize size = pieces_.picture(piece).size();
     const float x = p.own ? static_cast<float>(screenWidth_ - kBubbleInset - size.width()) : kBubbleInset;
     p.box = {x, runningY_, static_cast<float>(size.width()), static_cast<float>(size.height())};
-    runningY_ += static_cast<float>(size.height()) + 30;
+    // A card the archive lacks still leaves its avatar's room.
+    runningY_ += static_cast<float>(std::max(size.height(), kAvatarSide)) + 30;
 }
 
 void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)

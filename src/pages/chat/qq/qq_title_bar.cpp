@@ -16,6 +16,7 @@ const draw::Argb kTitleWhite = draw::makeArgb(0xFFFFFF);
 // rest of one line: a gap of 4 before its first glyph (centred at x = 141, "(25)" touched the
 // word and "(99+)" covered it), its box one padding further left.
 constexpr float kCountX = 122;
+constexpr float kCountTop = 63;
 
 void drawAt(screen::title_bar::Canvas& canvas, const QString& text, const draw::Font& font, float x, float y,
             float width = 0)
@@ -48,7 +49,9 @@ void drawQqTitleBar(screen::title_bar::Canvas& canvas)
     canvas.drawRichTitle(form.text(qq::kTitleBox), canvas.font(1, 35), 0, false, room);
 
     canvas.graphics.resetTransform();
-    canvas.graphics.translate(0, 59);
+    // On the baseline of "消息" (its ink ends at y = 46, an ideograph's depth below the
+    // baseline): at 59 the digits stood 4 px above it.
+    canvas.graphics.translate(0, kCountTop);
     if (!count.isEmpty()) {
         draw::StringFormat afterWord = canvas.format;
         afterWord.alignment = draw::StringAlignment::Near;
