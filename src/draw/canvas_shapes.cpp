@@ -50,6 +50,13 @@ void fillRect(Graphics& graphics, const RectF& rect, Argb colour)
     graphics.fillRect(shrunkByOne(rect), createSolidBrush(colour));
 }
 
+void fillWholeRect(Graphics& graphics, const RectF& rect, Argb colour)
+{
+    Graphics::SaveGuard whole(graphics);
+    graphics.setSmoothingMode(SmoothingMode::None);
+    fillRect(graphics, {rect.x, rect.y, rect.width + 1, rect.height + 1}, colour);
+}
+
 void drawLine(Graphics& graphics, Argb colour, float x1, float y1, float x2, float y2, float width)
 {
     graphics.drawLine(QPointF(x1, y1), QPointF(x2, y2), createPen(colour, width));

@@ -25,6 +25,12 @@ QPen createPen(Argb colour, float width = 1.0f);
 // 1 × 1 rectangle fills nothing.
 void fillRect(Graphics& graphics, const RectF& rect, Argb colour);
 
+// Fills every pixel of `rect`, to its last column and row, on whole pixels whatever the
+// smoothing: the one rule for a fill meant to cover a layer (or a band of it) edge to edge.
+// fillRect stops one pixel short of both edges and, anti-aliased, half covers the first column
+// and row; either shows the layer's white as a seam.
+void fillWholeRect(Graphics& graphics, const RectF& rect, Argb colour);
+
 // One straight line of that colour and width.
 void drawLine(Graphics& graphics, Argb colour, float x1, float y1, float x2, float y2, float width = 1.0f);
 

@@ -23,14 +23,7 @@ constexpr int kAndroidBackX = 18;
 
 void fill(Canvas& canvas, draw::Argb colour)
 {
-    draw::fillRect(canvas.graphics, draw::makeRect(0, 0, canvas.width, canvas.height), colour);
-}
-
-// fillRect stops one pixel short of both edges: bars that sit on a page of their own colour
-// would show that seam as a white line.
-void fillWhole(Canvas& canvas, draw::Argb colour)
-{
-    canvas.graphics.fillRect(QRectF(0, 0, canvas.width, canvas.height), QBrush(draw::toQColor(colour)));
+    draw::fillWholeRect(canvas.graphics, draw::makeRect(0, 0, canvas.width, canvas.height), colour);
 }
 
 int middle(const Canvas& canvas)

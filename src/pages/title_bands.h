@@ -12,10 +12,8 @@
 
 namespace kelvora::pages::title_bands {
 
-// Fills the bar to one pixel short of its right and bottom edges.
+// Fills the whole bar, to its last row and column (draw::fillWholeRect).
 void fill(screen::title_bar::Canvas& canvas, draw::Argb colour);
-// Fills the whole bar, to its last row and column.
-void fillWhole(screen::title_bar::Canvas& canvas, draw::Argb colour);
 // The middle of the part of the bar below the status bar: 85 on a 128-px layer.
 int middle(const screen::title_bar::Canvas& canvas);
 

@@ -146,7 +146,7 @@ void stretchTitleBar(draw::Graphics& graphics, const PageContext& context, const
     const float width = static_cast<float>(context.layers.bars.width());
     const float height = static_cast<float>(context.layers.bars.height());
     draw::drawImageRect(graphics, title, {0, 0, width + overflow, height + overflow});
-    draw::fillRect(graphics, {0, 0, width, height}, draw::makeArgb(0x000000, shade));
+    draw::fillWholeRect(graphics, {0, 0, width, height}, draw::makeArgb(0x000000, shade));
 }
 
 namespace title_bar {

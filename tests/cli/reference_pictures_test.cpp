@@ -1,7 +1,8 @@
 // Whole screens as kelvora-cli renders them, against the reference pictures under
 // tests/data/reference: the WeChat sample on every device model, a group transcript with
 // every kind of item, the red-packet detail and records samples, the card wall's and the
-// wallets' samples, and a payment and a red-packet page on the camera cut-out models. Regenerate them on
+// wallets' samples, a payment and a red-packet page on the camera cut-out models, and chat
+// cards with the values users type. Regenerate them on
 // purpose with KELVORA_UPDATE_REFERENCES=1.
 #include "support/test_support.h"
 
@@ -103,6 +104,21 @@ TEST_F(ReferencePictures, WeChatGroupWithEveryKindOfItem)
         SCOPED_TRACE(s.name);
         const QImage screen = render({QStringLiteral("--scene"), groupScene(s.scroll)});
         EXPECT_TRUE(matchesReference(screen, QString::fromLatin1(s.name), kScreenTolerance));
+    }
+}
+
+TEST_F(ReferencePictures, ChatCardsWithTypedValues)
+{
+    // What users type on the chat pages: nine-digit amounts, long greetings, notes and names,
+    // a six-digit voice length, a photo of another shape than its frame, the unread count at
+    // its cap; and the QQ packet view's pop-up fitted to the short 640 × 960 layer.
+    for (const char* name :
+         {"qq_chat_typed_values", "qq_packet_view_typed_values", "alipay_chat_typed_values"}) {
+        SCOPED_TRACE(name);
+        const QImage screen =
+            render({QStringLiteral("--scene"),
+                    testDataPath(QStringLiteral("scenes/%1.json").arg(QString::fromLatin1(name)))});
+        EXPECT_TRUE(matchesReference(screen, QString::fromLatin1(name), kScreenTolerance));
     }
 }
 

@@ -94,11 +94,7 @@ void drawChatBackground(draw::Graphics& graphics, const core::Form& form, screen
         if (ok)
             colour = chosen;
     }
-    // Edge to edge on whole pixels: anti-aliased, the fill's half-pixel shift would leave the
-    // first column and row half covered.
-    draw::Graphics::SaveGuard plain(graphics);
-    graphics.setSmoothingMode(draw::SmoothingMode::None);
-    draw::fillRect(graphics, page, draw::makeArgb(colour));
+    draw::fillWholeRect(graphics, page, draw::makeArgb(colour));
 }
 
 void chooseChatDefaultBackground(core::Form& form, const screen::BackgroundFamily& family)

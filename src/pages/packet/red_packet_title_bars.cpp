@@ -21,7 +21,7 @@ void drawRedBand(Canvas& canvas, const QString& right, const QString& title)
 {
     const int y = title_bands::middle(canvas);
     // Edge to edge: the band meets a page of its own red.
-    title_bands::fillWhole(canvas, draw::makeArgb(0x503ACF));
+    title_bands::fill(canvas, draw::makeArgb(0x503ACF));
 
     const QImage back = title_bands::drawAndroidBack(canvas, y);
     const int h = back.height();

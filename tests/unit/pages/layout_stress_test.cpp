@@ -37,10 +37,6 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
-    {1, Stress::Long, -1,
-     "a nine-digit voice length widens its bubble off the screen; a long name runs under the unread count "
-     "(title bar)"},
-    {1, Stress::Mixed, -1, "a six-digit voice length widens its bubble off the screen"},
     {3, Stress::Long, -1, "the amount's 65-px box cuts the comma's tail"},
     {3, Stress::Mixed, -1, "the amount's 65-px box cuts the comma's tail"},
     {3, Stress::Sample, -1, "the amount's 65-px box cuts the comma's tail"},
@@ -54,42 +50,11 @@ const KnownFault kKnownFaults[] = {
     {9, Stress::Long, -1, "long card names run under the amount and off the card"},
     {9, Stress::Mixed, -1, "the card name runs under the amount"},
     {11, Stress::Long, -1, "a wrapped detail value runs into the amount"},
-    {16, Stress::Long, 2,
-     "the transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
-    {16, Stress::Many, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Many, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Mixed, -1,
-     "a six-digit transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
-    {16, Stress::Sample, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Sample, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    // The same box on the cut-out models.
-    {16, Stress::Sample, 3, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Sample, 4, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Sample, 5, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Long, 3, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Long, 4, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Long, 5, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Many, 3, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Many, 4, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {16, Stress::Many, 5, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Sample, 3, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Sample, 4, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Sample, 5, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Many, 3, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Many, 4, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Many, 5, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {18, Stress::Long, -1, "the amount's box cuts the comma; long texts run off the screen"},
     {18, Stress::Mixed, -1, "the amount's box cuts the comma's tail"},
     {19, Stress::Long, -1, "a long name under the avatar wraps and is cut into slices"},
     {19, Stress::Mixed, -1, "the name's box cuts the descenders"},
     {20, Stress::Long, -1, "long sender, title and amount overprint and are cut"},
-    {21, Stress::Long, -1, "the packet view's name, greeting and amount overprint and are cut"},
-    {21, Stress::Many, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Many, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Mixed, -1,
-     "a six-digit transfer amount wraps in its 50-px box; the receive notice grows past the screen"},
-    {21, Stress::Sample, 1, "the receive notice's 30-px box cuts the glyphs' bottoms"},
-    {21, Stress::Sample, 2, "the receive notice's 30-px box cuts the glyphs' bottoms"},
     {23, Stress::Long, -1, "the tile's tail runs past the tile and wraps into its cut box"},
     {24, Stress::Empty, -1, "an empty amount puts \"共\" on \"元\""},
     {25, Stress::Empty, 0, "the list under the fixed bottom bar is drawn and covered, not clipped"},
@@ -164,8 +129,9 @@ TEST_P(EveryPageStressed, DrawsEveryTextWholeOnTheScreenAndApart)
     screen::compose(*workspace, screen::ComposeMode::All);
     ASSERT_FALSE(recording.texts().empty()) << "the page drew no text";
     const auto faults = kelvora::test::layoutFaults(recording.texts());
-    if (!faults.empty()) {
-        // The scene beside the other test pictures, to render and look at.
+    // The scene beside the other test pictures, to render and look at: a faulty one always,
+    // every one when KELVORA_STRESS_SCENES is set (to look at the whole corpus).
+    if (!faults.empty() || qEnvironmentVariableIsSet("KELVORA_STRESS_SCENES")) {
         const QString dir = kelvora::test::testOutputDir() + QStringLiteral("/stress");
         QDir().mkpath(dir);
         QFile file(dir + QLatin1Char('/') +
@@ -178,11 +144,13 @@ TEST_P(EveryPageStressed, DrawsEveryTextWholeOnTheScreenAndApart)
         // The table was made on the three first models; a later model may not show the fault.
         // What it still draws wrong, to read when mending it.
         std::cout << kelvora::test::describe(faults);
-        if (c.device < kModelsTheTableWasMadeOn)
+        if (c.device < kModelsTheTableWasMadeOn) {
             EXPECT_FALSE(faults.empty())
                 << "draws clean now: take it off the known faults (" << known->reason << ")";
-    } else
+        }
+    } else {
         EXPECT_TRUE(faults.empty()) << kelvora::test::describe(faults);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPageStressed, testing::ValuesIn(everyCase()), CaseName());

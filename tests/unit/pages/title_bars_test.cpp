@@ -44,7 +44,7 @@ TEST(TitleBarTexts, CountersAsTheBarsShowThem)
         {"0", "微信", "", "朋友"},
         {"12", "微信(12)", "(12)", "朋友(12)"},
         {"999", "微信(999+)", "(99+)", "朋友(999)"},
-        {"1000", "微信(1000)", "(99+)", "朋友(1000)"},
+        {"1000", "微信(999+)", "(99+)", "朋友(1000)"}, // the count stops at 999, as the app does
         {"99", "微信(99)", "(99+)", "朋友(99)"},
         {"-3", "微信", "(-3)", "朋友"},
         {"", "微信", "", "朋友"},
@@ -223,7 +223,8 @@ TEST(TitleBar, LightBarsBandArrowAndLine)
         EXPECT_EQ(boundsOf(bar, kPiece), QRect(31, 67, 20, 36)) << c.page;
         EXPECT_EQ(boundsOf(bar, kOther), QRect(c.rightAt, QSize(40, 10))) << c.page;
         // (Grey anti-aliased letters above may share the line's colour: look below them.)
-        EXPECT_EQ(boundsOf(bar.copy(0, 124, 750, 14), 0xFFE0E0E0, 0), QRect(0, 3, 750, 1)) << c.page;
+        // (Drawn at alpha 254, it takes a trace of the band under it.)
+        EXPECT_EQ(boundsOf(bar.copy(0, 124, 750, 14), 0xFFE0E0E0, 2), QRect(0, 3, 750, 1)) << c.page;
         EXPECT_TRUE(fixture::inkRect(bar.copy(0, 128, 750, 10)).isEmpty()) << c.page;
     }
 }

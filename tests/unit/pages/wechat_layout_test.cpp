@@ -183,7 +183,11 @@ TEST(WeChatLayout, PacketNoticeCardIsCentredOnWholePixelsAndClearOfTheNextItem)
             EXPECT_NEAR(p.box.x + p.box.width / 2, width / 2.0f, 0.5);
             // The text and "红包" inside the card.
             EXPECT_LE(p.text.y + p.text.height, p.box.y + p.box.height);
-            EXPECT_LE(p.text.x + p.text.width + p.packetWordWidth + 2, p.box.x + p.box.width);
+            // "红包" on the text's last line, inside the card's text area.
+            EXPECT_LE(p.packetWord.x + p.packetWord.width, p.text.x + p.text.width + 2);
+            EXPECT_GE(p.packetWord.x, p.text.x);
+            EXPECT_FLOAT_EQ(p.packetWord.y + p.packetWord.height, p.text.y + p.text.height);
+            EXPECT_LE(p.text.x + p.text.width, p.box.x + p.box.width);
             // The next item starts below the card, after the notices' gap, on a whole pixel:
             // everything after it stays on whole pixels too.
             EXPECT_FLOAT_EQ(p.next, p.box.y + p.box.height + 25);

@@ -68,12 +68,12 @@ TEST(WeChatPage, BackgroundFollowsTheChoiceAndAnEmptyTranscriptDrawsNothingElse)
         int height = 0;
         const QImage page = render(world, screen::DeviceModel::IPhone4, 0, &height);
         EXPECT_EQ(height, 20); // the running position never moved
-        // The fill stops one pixel short of the right and bottom edges; a picture covers all.
-        const QRect filled = c.expected == qRgb(255, 255, 255) || c.radio == wechat::kChosenPicture
-                                 ? page.rect()
-                                 : QRect(0, 0, page.width() - 1, page.height() - 1);
-        EXPECT_EQ(boundsOf(page, c.expected, 2), filled);
-        EXPECT_EQ(boundsOf(page.copy(filled), c.expected, 2).size(), filled.size());
+        // A colour covers the layer to its last column and row, as a picture does.
+        EXPECT_EQ(boundsOf(page, c.expected, 2), page.rect());
+        EXPECT_EQ(boundsOf(page.copy(0, page.height() - 1, page.width(), 1), c.expected, 2).width(),
+                  page.width());
+        EXPECT_EQ(boundsOf(page.copy(page.width() - 1, 0, 1, page.height()), c.expected, 2).height(),
+                  page.height());
     }
 }
 

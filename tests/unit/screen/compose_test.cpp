@@ -109,25 +109,23 @@ TEST_F(Compose, ModesRedrawOnlyTheirLayers)
 
 TEST_F(Compose, PacketViewAndCallScreenDarkenTheBars)
 {
-    // Over the white of a cleared layer, black of alpha a leaves 255 − a. The fill stops one
-    // pixel short of the right edge, so on the anti-aliased preview layer the last column is
-    // covered by half: 255 − a / 2.
+    // Over the white of a cleared layer, black of alpha a leaves 255 − a, to the layer's last
+    // column and row (a fill a pixel short showed a light seam there).
     struct Case {
         int page;
         bool systemWallpaper;
         int grey;
-        int edgeGrey;
         int y;
     };
-    for (const Case& c :
-         {Case{21, false, 105, 180, 100}, Case{22, true, 75, 165, 42}, Case{22, false, 240, 247, 42}}) {
+    for (const Case& c : {Case{21, false, 105, 100}, Case{22, true, 75, 42}, Case{22, false, 240, 42}}) {
         ws->form.setChecked(QStringLiteral("单选框13"), c.systemWallpaper);
         open(c.page);
         compose(*ws, ComposeMode::All);
         const QImage& bars = ws->layers.bars;
-        EXPECT_EQ(QColor(bars.pixel(300, c.y)), QColor(c.grey, c.grey, c.grey)) << c.page;
-        EXPECT_EQ(QColor(bars.pixel(bars.width() - 1, c.y)), QColor(c.edgeGrey, c.edgeGrey, c.edgeGrey))
-            << c.page;
+        const QColor grey(c.grey, c.grey, c.grey);
+        EXPECT_EQ(QColor(bars.pixel(300, c.y)), grey) << c.page;
+        EXPECT_EQ(QColor(bars.pixel(bars.width() - 1, c.y)), grey) << c.page;
+        EXPECT_EQ(QColor(bars.pixel(300, bars.height() - 1)), grey) << c.page;
     }
 }
 

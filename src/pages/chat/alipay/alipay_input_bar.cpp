@@ -25,7 +25,7 @@ void drawAlipayInputBar(draw::Graphics& graphics, const screen::PageContext& con
     const int w = context.layers.input.width();
     const int h = context.layers.input.height();
     const draw::Argb edge = draw::makeArgb(0xC9C7C7); // 199, 199, 201
-    draw::fillRect(graphics, draw::makeRect(0, 0, w, h), draw::makeArgb(0xF6F5F5));
+    draw::fillWholeRect(graphics, draw::makeRect(0, 0, w, h), draw::makeArgb(0xF6F5F5));
     draw::drawLine(graphics, edge, 0, 0, static_cast<float>(w), 0);
 
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);

@@ -17,12 +17,16 @@
 #include "pages/chat/two_sided_page.h"
 
 #include <QPainterPath>
+#include <algorithm>
 
 namespace kelvora::pages {
 
 using namespace alipay;
 
 namespace {
+
+// How far a card's one-line texts stay from its right edge.
+constexpr float kCardTextMargin = 20;
 
 const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
 const draw::Argb kBlack = draw::makeArgb(0x000000);
@@ -47,6 +51,16 @@ void text(draw::Graphics& graphics, const draw::RectF& box, const QString& shown
           draw::Argb colour, draw::StringAlignment alignment = draw::StringAlignment::Near)
 {
     draw::drawText(graphics, box, shown, font, colour, pageFormat(alignment));
+}
+
+// `shown` on one line of the card, shortened with "..." to end `margin` inside the card's
+// right edge `cardRight` (a card is a fixed picture: a longer text ran out of it).
+void cardLine(draw::Graphics& graphics, const draw::RectF& box, float cardRight, float margin,
+              const QString& shown, const draw::Font& font, draw::Argb colour)
+{
+    const int room = std::max(0, static_cast<int>(cardRight - margin - box.x));
+    text(graphics, box, draw::fitTextToWidth(shown, font, pageFormat(draw::StringAlignment::Near), room),
+         font, colour);
 }
 
 void drawNotice(draw::Graphics& graphics, const Tools& tools, const ChatItem& item, const ItemPlacement& p)
@@ -80,9 +94,13 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
     case kAlipayTransfer: {
         drawPictureAt(graphics, tools.piece(transferPiece(p.own)), b.x, b.y);
         const float a = p.own ? b.x + 105 : 230;
-        text(graphics, {a, p.top + 65, 300, 35}, draw::formatMoney(item.text, false) + QStringLiteral("元"),
-             fonts.page30, kWhite);
-        text(graphics, {a - 90, p.top + 150, 420, 30}, item.extra, fonts.note29, kNoteGrey);
+        // The amount is never cut: it shrinks to its 300 px on its baseline.
+        draw::drawAmountText(graphics, {a, p.top + 65, 300, 35},
+                             draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.page30, kWhite,
+                             pageFormat(draw::StringAlignment::Near));
+        // The note: one line on the card's foot (a second line crossed its edge).
+        cardLine(graphics, {a - 90, p.top + 150, 420, 30}, b.x + b.width, kCardTextMargin, item.extra,
+                 fonts.note29, kNoteGrey);
         return;
     }
     case kAlipayText:
@@ -109,7 +127,9 @@ void drawSided(draw::Graphics& graphics, const Tools& tools, const ChatItem& ite
         const float h = static_cast<float>(packet.height());
         text(graphics, {b.x + (p.own ? 18 : 28), p.top + h - 43, 0, 43}, item.extra, fonts.packetType27,
              kLightGrey);
-        text(graphics, {b.x + (p.own ? 110 : 125), p.top + 47, 0, 0}, item.text, fonts.note29, kWhite);
+        // The greeting: one line beside the packet's icon, shortened to the card.
+        cardLine(graphics, {b.x + (p.own ? 110 : 125), p.top + 47, 0, 0}, b.x + b.width, kCardTextMargin,
+                 item.text, fonts.note29, kWhite);
         text(graphics, {b.x + (p.own ? 110 : 130), p.top + 93, 0, 0},
              p.own ? QStringLiteral("查看红包") : QStringLiteral("领取红包"), fonts.note29, kWhite);
         return;

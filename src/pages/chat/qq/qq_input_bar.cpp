@@ -20,7 +20,7 @@ void drawQqInputBar(draw::Graphics& graphics, const screen::PageContext& context
 {
     const int w = context.layers.input.width();
     const int h = context.layers.input.height();
-    draw::fillRect(graphics, draw::makeRect(0, 0, w, h), draw::makeArgb(0xF1EDEB)); // 235, 237, 241
+    draw::fillWholeRect(graphics, draw::makeRect(0, 0, w, h), draw::makeArgb(0xF1EDEB)); // 235, 237, 241
     draw::fillRoundRect(graphics, draw::makeRect(17, 12, context.screen().width() - 34, 58), 6,
                         draw::makeArgb(0xFFFFFF));
 
@@ -47,7 +47,7 @@ void drawBlurredQqInputBar(draw::Graphics& graphics, const screen::PageContext& 
     }
     const QImage small = draw::scaleImage(bar, kInputBarBlurScale);
     draw::drawImageRect(graphics, small, draw::makeRect(0, 0, w + 8, h + 8));
-    draw::fillRect(graphics, draw::makeRect(0, 0, w + 1, h), draw::makeArgb(0x000000, 150));
+    draw::fillWholeRect(graphics, draw::makeRect(0, 0, w, h), draw::makeArgb(0x000000, 150));
 }
 
 int qqButtonGap(int width)

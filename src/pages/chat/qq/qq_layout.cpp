@@ -4,8 +4,10 @@
 #include "draw/picture_frame.h"
 #include "draw/text.h"
 #include "pages/chat/qq/qq_bubble_styles.h"
+#include "pages/packet/box_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvora::pages::qq {
 
@@ -22,6 +24,14 @@ constexpr int kMessageMargin = 240;
 constexpr float kPokeScale = 1.2f;
 // Photos: a frame 280 high holding the photo 4 pixels in.
 constexpr int kPhotoFrameHeight = 280;
+// The packet notice's card: its text starts 50 in and the card is 112 wider than the text.
+constexpr float kPacketNoticeInset = 50;
+constexpr float kPacketNoticeExtra = 112;
+// The packet notice's text is centred 26 below the card's top, where the card's 30-px text
+// box put it; the box now grows about that centre to the line's real height.
+constexpr float kPacketNoticeTextCentre = 26;
+// The voice bubble stops growing at a minute, as the app's recordings do.
+constexpr int kLongestVoice = 60;
 
 draw::StringFormat pageFormat()
 {
@@ -96,7 +106,7 @@ PageLayout::PageLayout(int screenWidth, int pageWidth, bool stranger, const Page
 
 int PageLayout::voiceWidth(int seconds, int pageWidth)
 {
-    const double s = std::max(seconds, 30);
+    const double s = std::clamp(seconds, 30, kLongestVoice);
     return static_cast<int>(s * pageWidth * 0.592 / 60.0);
 }
 
@@ -168,14 +178,33 @@ void PageLayout::placeNotice(const ChatItem& item, ItemPlacement& p)
 
 void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
 {
-    p.shownText = packetNoticeText(item);
+    // A centred single line: between the screen's margins, the name yielding with "..." so
+    // that "领取了你的" and the card's ends always show.
+    const float room = static_cast<float>(screenWidth_ - 2 * packet::kScreenMargin) - kPacketNoticeExtra;
+    ChatItem shown = item;
+    p.shownText = packetNoticeText(shown);
     draw::RectF t =
         caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Qq, fonts_.packetNotice26, pageFormat(), {});
+    if (t.width + 2 > room) {
+        shown.text.clear();
+        const float fixed =
+            draw::measureText(packetNoticeText(shown), fonts_.packetNotice26, pageFormat(), {}).bounds.width;
+        const qreal padding = fonts_.packetNotice26.emSize / 3;
+        shown.text = draw::fitTextToWidth(item.text, fonts_.packetNotice26, pageFormat(),
+                                          std::max(0, static_cast<int>(room - 2 - fixed + padding)));
+        p.shownText = packetNoticeText(shown);
+        t = caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Qq, fonts_.packetNotice26, pageFormat(),
+                                      {});
+    }
     t.width += 2;
-    const int w = draw::truncatePixel(t.width + 112);
+    const int w = draw::truncatePixel(t.width + kPacketNoticeExtra);
     p.box = {truncated(static_cast<float>(screenWidth_) / 2 - static_cast<float>(w) / 2), runningY_,
              static_cast<float>(w), 50};
-    p.text = {p.box.x + 50, runningY_ + 11, static_cast<float>(w), 30};
+    // As tall as the line (30 px cut the glyphs' bottoms), an even number of pixels more than
+    // 30 so that its centre, and the glyphs, stay where they were.
+    const float height = 30 + 2 * std::max(0.0f, std::ceil((t.height - 30) / 2));
+    p.text = {p.box.x + kPacketNoticeInset, runningY_ + kPacketNoticeTextCentre - height / 2,
+              static_cast<float>(w), height};
     runningY_ += 66;
 }
 
@@ -197,12 +226,14 @@ void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
     const float u = static_cast<float>(voiceWidth(chatVoiceSeconds(item.text), pageWidth_));
     const float r = runningY_;
     p.shownText = item.text + kSecondsMark;
+    // The length runs from beside the icon to near the bubble's far end (its old 55-px box
+    // wrapped a long number into pieces); the page shrinks it when even that is too narrow.
     if (p.own) {
         p.box = {static_cast<float>(screenWidth_ - kBubbleInset) - u, r, u, kVoiceHeight};
-        p.text = {p.box.x + p.box.width - 135, r, 55, kVoiceHeight};
+        p.text = {p.box.x + 20, r, p.box.width - 100, kVoiceHeight};
     } else {
         p.box = {kBubbleInset, r, u, kVoiceHeight};
-        p.text = {p.box.x + 85, r, 55, kVoiceHeight};
+        p.text = {p.box.x + 85, r, std::max(55.0f, p.box.width - 105), kVoiceHeight};
     }
     const QSize icon = pieces_.picture(voiceIconPiece(item)).size();
     const float iw = static_cast<float>(icon.width());
@@ -232,7 +263,8 @@ void PageLayout::placeCard(const QString& piece, ItemPlacement& p)
     const QSize size = pieces_.picture(piece).size();
     const float x = p.own ? static_cast<float>(screenWidth_ - kBubbleInset - size.width()) : kBubbleInset;
     p.box = {x, runningY_, static_cast<float>(size.width()), static_cast<float>(size.height())};
-    runningY_ += static_cast<float>(size.height()) + 30;
+    // A card the archive lacks still leaves its avatar's room.
+    runningY_ += static_cast<float>(std::max(size.height(), kAvatarSide)) + 30;
 }
 
 void PageLayout::placePicture(const ChatItem& item, ItemPlacement& p)

@@ -8,6 +8,7 @@
 #include "draw/emoji_markup.h"
 #include "draw/money.h"
 #include "draw/nine_slice.h"
+#include "draw/picture_frame.h"
 #include "draw/text.h"
 #include "pages/chat/chat_background.h"
 #include "pages/chat/chat_page.h"
@@ -17,6 +18,9 @@
 #include "pages/chat/qq/qq_layout.h"
 #include "pages/chat/qq/qq_lists.h"
 #include "pages/chat/two_sided_page.h"
+#include "pages/packet/box_text.h"
+
+#include <algorithm>
 
 namespace kelvora::pages {
 
@@ -47,6 +51,8 @@ const draw::RectF kOtherFrameCentre{42, 29, 16, 13};
 // The red-packet view: the transcript shrunk to this and stretched back blurs it.
 constexpr float kTranscriptBlurScale = 0.12f;
 constexpr float kBlurOverhang = 6;
+// The least room kept above and below the red-packet pop-up in the page layer.
+constexpr float kPopUpMargin = 10;
 
 draw::StringFormat pageFormat(draw::StringAlignment alignment = draw::StringAlignment::Near)
 {
@@ -68,8 +74,8 @@ struct Tools : TwoSidedDrawing {
     }
 };
 
-// The `source` part of the photo scaled into `box` and cut to its rounded corners (a
-// diameter of 50).
+// The middle of the `source` part of the photo with the box's proportions, scaled into `box`
+// and cut to its rounded corners (a diameter of 50).
 void drawRoundedPhoto(draw::Graphics& graphics, const QImage& photo, const QRect& source,
                       const draw::RectF& box)
 {
@@ -77,7 +83,13 @@ void drawRoundedPhoto(draw::Graphics& graphics, const QImage& photo, const QRect
     const int height = draw::truncatePixel(box.height);
     if (photo.isNull() || width <= 0 || height <= 0)
         return;
-    const QImage shown = source == photo.rect() ? photo : photo.copy(source);
+    // Cropped again to the box's own shape: the frame's part has the frame's proportions, and
+    // the box, inset unevenly in it, is a little narrower; scaled into it the photo was squashed.
+    const draw::FrameFit shape = draw::fitFrame(source.size(), -1, height, width, width);
+    const QRect part = shape.source.translated(source.topLeft());
+    if (part.isEmpty())
+        return;
+    const QImage shown = part == photo.rect() ? photo : photo.copy(part);
     QBrush brush(shown.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     brush.setTransform(QTransform::fromTranslate(box.x, box.y));
     graphics.fillPathAsPicture(draw::createRoundRectPath(box, 50), brush);
@@ -123,9 +135,10 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
     case kQqVoice:
         tools.stretch(graphics, bubblePiece(item.option, sender), p.box);
         drawPictureAt(graphics, tools.piece(voiceIconPiece(item)), p.icon.x, p.icon.y);
-        draw::drawText(graphics, p.text, p.shownText, fonts.voice25,
-                       qqBubbleTextColour(item.option + 1, item.sender),
-                       pageFormat(p.own ? draw::StringAlignment::Far : draw::StringAlignment::Near));
+        // A length is a number: never cut, it shrinks to its room.
+        draw::drawAmountText(graphics, p.text, p.shownText, fonts.voice25,
+                             qqBubbleTextColour(item.option + 1, item.sender),
+                             pageFormat(p.own ? draw::StringAlignment::Far : draw::StringAlignment::Near));
         return;
     case kQqPoke:
         tools.stretch(graphics, bubblePiece(0, sender), p.box);
@@ -134,10 +147,19 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
                        fonts.poke, p.own ? kWhite : kBlack, pageFormat());
         return;
     case kQqRedPacket: {
+        // Without its card (a type the archive has no card for) the greeting has nothing to
+        // sit on.
+        if (p.box.width <= 12)
+            return;
         drawPictureAt(graphics, tools.piece(redPacketPiece(item)), p.box.x, p.box.y);
         const float x = p.own ? p.box.x : 122;
-        draw::drawText(graphics, {x, p.top + 135, p.box.width - 12, 100}, item.text, fonts.greeting40,
-                       kGreetingGold, pageFormat(draw::StringAlignment::Center));
+        // The greeting is one line on the card, shortened with "..." when longer (its 100-px
+        // box cut a second line in half).
+        const draw::StringFormat format = pageFormat(draw::StringAlignment::Center);
+        const float width = p.box.width - 12;
+        draw::drawText(graphics, {x, p.top + 135, width, 100},
+                       draw::fitTextToWidth(item.text, fonts.greeting40, format, static_cast<int>(width)),
+                       fonts.greeting40, kGreetingGold, format);
         return;
     }
     case kQqTransfer: {
@@ -147,8 +169,13 @@ void drawItem(draw::Graphics& graphics, const Tools& tools, const ChatItem& item
         draw::drawAmountText(graphics, {a, p.top + 30, 300, 50},
                              draw::formatMoney(item.text, false) + QStringLiteral("元"), fonts.amount50,
                              kWhite, pageFormat());
-        draw::drawText(graphics, {a, p.top + 150, 420, 60}, item.extra, fonts.voice25, kNoteGrey,
-                       pageFormat());
+        // The note: one line, shortened with "..." to the card (two lines crossed its edge).
+        const float noteWidth = std::min(420.0f, p.box.x + p.box.width - a - 20);
+        if (noteWidth > 0)
+            draw::drawText(
+                graphics, {a, p.top + 150, noteWidth, 60},
+                draw::fitTextToWidth(item.extra, fonts.voice25, pageFormat(), static_cast<int>(noteWidth)),
+                fonts.voice25, kNoteGrey, pageFormat());
         return;
     }
     default: { // the picture
@@ -209,12 +236,24 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
     // edge, the small copy fades out, and the layer's white would show as a line there.
     draw::drawImageRect(graphics, draw::scaleImage(transcript, kTranscriptBlurScale),
                         {-kBlurOverhang, -kBlurOverhang, w + 8 + kBlurOverhang, h + 8 + kBlurOverhang});
-    draw::fillRect(graphics, {0, 0, w + 1, h + 1}, kViewShade);
+    draw::fillWholeRect(graphics, {0, 0, w, h}, kViewShade);
 
     const QImage popUp = tools.piece(kPacketViewPiece);
     const QSize screen = context.screen();
-    const int px = screen.width() / 2 - popUp.width() / 2;
-    const int py = screen.height() / 2 - popUp.height() / 2 - context.layers.bars.height();
+    int px = screen.width() / 2 - popUp.width() / 2;
+    int py = screen.height() / 2 - popUp.height() / 2 - context.layers.bars.height();
+    draw::Graphics::SaveGuard fitted(graphics);
+    // Where the page layer is shorter than the pop-up (640 × 960), the pop-up is scaled down
+    // about the layer's centre so that its rounded bottom shows above the input bar.
+    const float room = h - 2 * kPopUpMargin;
+    if (popUp.height() > 0 && static_cast<float>(popUp.height()) > room && room > 0) {
+        const float k = room / static_cast<float>(popUp.height());
+        const float cx = static_cast<float>(screen.width()) / 2;
+        graphics.translate(cx, h / 2);
+        graphics.scale(k, k);
+        graphics.translate(-cx, -h / 2);
+        py = static_cast<int>(h / 2) - popUp.height() / 2;
+    }
     drawPictureAt(graphics, popUp, static_cast<float>(px), static_cast<float>(py));
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
     draw::drawCircleImage(graphics, tools.otherAvatar, px + 235, py + 105, 128, 128);
@@ -224,17 +263,41 @@ void drawPacketView(draw::Graphics& graphics, const Tools& tools, const QImage& 
     const float x = static_cast<float>(px);
     const float y = static_cast<float>(py);
     const float pw = static_cast<float>(popUp.width());
+    // The sender and the greeting are centred single lines, shortened with "..." between the
+    // pop-up's margins (they wrapped onto each other and onto the amount).
+    const int lineRoom = std::max(0, popUp.width() - 2 * packet::kScreenMargin);
     const draw::Font font36 = draw::makeFont(context.fonts, 1, 36);
-    draw::drawText(graphics, {x, y + 285, pw, 0}, QStringLiteral("来自") + form.text(kTitleBox), font36,
-                   kWhite, centred);
-    draw::drawText(graphics, {x, y + 340, pw, 0}, form.text(kViewGreeting), font36, kWhite, centred);
+    draw::drawText(
+        graphics, {x, y + 285, pw, 0},
+        draw::fitTextToWidth(QStringLiteral("来自") + form.text(kTitleBox), font36, centred, lineRoom),
+        font36, kWhite, centred);
+    draw::drawText(graphics, {x, y + 340, pw, 0},
+                   draw::fitTextToWidth(form.text(kViewGreeting), font36, centred, lineRoom), font36, kWhite,
+                   centred);
+
+    // The amount is never cut or shortened: it shrinks, on its baseline, to the room the margins
+    // leave with "元" after it on either side (so it stays centred).
     const QString amount = draw::formatMoney(form.text(kViewAmount), false);
     const draw::Font font100 = draw::makeFont(context.fonts, 1, 100);
-    draw::drawText(graphics, {x, y + 460, pw, 0}, amount, font100, kAmountGold, centred);
+    const draw::Font font30 = draw::makeFont(context.fonts, 1, 30);
     const draw::RectF a = draw::measureText(amount, font100, centred, {}).bounds;
-    draw::drawText(graphics, {x + pw / 2 + a.width / 2 - 10, y + 460 + a.height - 140, 0, 0},
-                   QStringLiteral("元"), draw::makeFont(context.fonts, 1, 30), kAmountGold,
-                   draw::StringFormat{});
+    const float yuanOverhang =
+        draw::measureText(QStringLiteral("元"), font30, draw::StringFormat{}, {}).bounds.width - 10;
+    const draw::Font shown = draw::shrinkToFit(amount, font100, lineRoom - 2 * std::max(0.0f, yuanOverhang));
+    float amountWidth = a.width;
+    if (shown.emSize == font100.emSize || !font100.isValid()) {
+        draw::drawText(graphics, {x, y + 460, pw, 0}, amount, font100, kAmountGold, centred);
+    } else {
+        const draw::RectF s = draw::measureText(amount, shown, centred, {}).bounds;
+        // Centred on y + 460, the line's baseline lies its ascent below its top: keep it there.
+        const auto ascentLost =
+            static_cast<float>((font100.emSize - shown.emSize) * font100.primaryFace()->ascentEm());
+        draw::drawText(graphics, {x, y + 460 + (s.height - a.height) / 2 + ascentLost, pw, 0}, amount, shown,
+                       kAmountGold, centred);
+        amountWidth = s.width;
+    }
+    draw::drawText(graphics, {x + pw / 2 + amountWidth / 2 - 10, y + 460 + a.height - 140, 0, 0},
+                   QStringLiteral("元"), font30, kAmountGold, draw::StringFormat{});
 }
 
 } // namespace

@@ -12,9 +12,11 @@ namespace {
 
 const draw::Argb kTitleWhite = draw::makeArgb(0xFFFFFF);
 
-// The unread count is centred here; the back arrow and "消息" of the stored picture lie left
-// of it.
-constexpr float kCountX = 141;
+// The unread count follows "消息" of the stored picture (its ink ends at x = 118) as the
+// rest of one line: a gap of 4 before its first glyph (centred at x = 141, "(25)" touched the
+// word and "(99+)" covered it), its box one padding further left.
+constexpr float kCountX = 122;
+constexpr float kCountTop = 63;
 
 void drawAt(screen::title_bar::Canvas& canvas, const QString& text, const draw::Font& font, float x, float y,
             float width = 0)
@@ -40,17 +42,23 @@ void drawQqTitleBar(screen::title_bar::Canvas& canvas)
     // symmetric, of as much on the right, where the stored picture has its button.
     const QString count = qqUnreadCount(form);
     const draw::Font countFont = canvas.font(1, 30);
-    const float countHalf =
-        count.isEmpty() ? 0 : draw::measureText(count, countFont, canvas.format, {}).bounds.width / 2;
-    const float leftEnd = kCountX + countHalf;
+    const float leftEnd =
+        kCountX + (count.isEmpty() ? 0 : draw::measureText(count, countFont, canvas.format, {}).bounds.width);
     const int room =
         screen::title_bar::titleRoom(canvas.width, leftEnd, static_cast<float>(canvas.width) - leftEnd);
     canvas.drawRichTitle(form.text(qq::kTitleBox), canvas.font(1, 35), 0, false, room);
 
     canvas.graphics.resetTransform();
-    canvas.graphics.translate(0, 59);
-    if (!count.isEmpty())
-        drawAt(canvas, count, countFont, kCountX, 0);
+    // On the baseline of "消息" (its ink ends at y = 46, an ideograph's depth below the
+    // baseline): at 59 the digits stood 4 px above it.
+    canvas.graphics.translate(0, kCountTop);
+    if (!count.isEmpty()) {
+        draw::StringFormat afterWord = canvas.format;
+        afterWord.alignment = draw::StringAlignment::Near;
+        draw::drawText(canvas.graphics,
+                       draw::RectF{kCountX - static_cast<float>(countFont.emSize / 6), 0, 0, 0}, count,
+                       countFont, kTitleWhite, afterWord);
+    }
 }
 
 QString qqUnreadCount(const core::Form& form)

@@ -92,8 +92,8 @@ void drawPacketNotice(draw::Graphics& graphics, const ItemTools& tools, const Ch
                p.box.y + p.box.height / 2 - static_cast<float>(icon.height()) / 2);
     drawRich(graphics, tools, item.text, tools.fonts.packetNotice30, p.format, kWhite, p.text,
              draw::RichTextMode::MultiLine);
-    draw::drawText(graphics, {p.text.x + p.text.width, p.text.y, p.packetWordWidth + 2, p.text.height},
-                   QStringLiteral("红包"), tools.fonts.packetNotice30, kPacketOrange, p.format);
+    draw::drawText(graphics, p.packetWord, QStringLiteral("红包"), tools.fonts.packetNotice30, kPacketOrange,
+                   p.format);
 }
 
 void drawAvatarAndName(draw::Graphics& graphics, const ItemTools& tools, const ChatItem& item,

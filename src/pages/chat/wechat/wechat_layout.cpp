@@ -1,6 +1,7 @@
 // Placing the items of the WeChat-style transcript.
 #include "pages/chat/wechat/wechat_layout.h"
 
+#include "draw/text.h"
 #include "draw/text_layout.h"
 #include "pages/chat/chat_records.h"
 
@@ -22,6 +23,10 @@ constexpr int kMessageMargin = 250;
 constexpr float kNoticeGap = 25;
 // A packet notice's card starts this far below the running position.
 constexpr float kPacketNoticeTop = 20;
+// A voice bubble stops growing at a minute, as the app's recordings do, and leaves its label
+// this far from the screen's edge.
+constexpr int kLongestVoice = 60;
+constexpr float kVoiceLabelEdge = 10;
 
 } // namespace
 
@@ -123,18 +128,33 @@ void PageLayout::placePacketNotice(const ChatItem& item, ItemPlacement& p)
 {
     format_.alignment = draw::StringAlignment::Near;
     const float room = static_cast<float>(frame_.width - kNoticeMargin);
-    draw::RectF t = measure(item.text, fonts_.packetNotice30, room);
+    // "红包" follows the notice's last glyph as one run of text (measured apart it stood a
+    // padding's width off, and beside two lines it floated between them): the card is sized
+    // for the whole line and "红包" drawn where the line puts it.
+    const QString whole = item.text + kPacketWord;
+    draw::RectF t = measure(whole, fonts_.packetNotice30, room);
     const float r =
         static_cast<float>(draw::truncatePixel(measure(kPacketWord, fonts_.packetNotice30, room).width));
     // The card on whole pixels, centred with its final width; the next item starts below the
     // whole card, not inside it.
-    const int width = draw::truncatePixel(t.width + 55 + r + 10);
+    const int width = draw::truncatePixel(t.width + 55 + 10);
     const int height = draw::truncatePixel(t.height + 10);
     p.box = draw::makeRect((frame_.width - width) / 2, draw::truncatePixel(runningY_ + kPacketNoticeTop),
                            width, height);
     t.width += 2;
     p.text = {p.box.x + 55, p.box.y + 5, t.width, t.height};
     p.packetWordWidth = r;
+    const draw::CharRangeMeasure word =
+        draw::measureCharRange(whole, fonts_.packetNotice30, format_, static_cast<int>(item.text.size()),
+                               static_cast<int>(kPacketWord.size()), {0, 0, t.width, t.height});
+    const float padding = static_cast<float>(fonts_.packetNotice30.emSize / 6);
+    if (word.ok && !word.rects.empty()) {
+        const draw::RectF& last = word.rects.back();
+        p.packetWord = {p.text.x + last.x - padding, p.text.y + last.y, last.width + 2 * padding + 2,
+                        last.height};
+    } else {
+        p.packetWord = {p.text.x + p.text.width - r, p.text.y, r + 2, t.height};
+    }
     runningY_ = p.box.y + p.box.height + kNoticeGap;
 }
 
@@ -153,12 +173,16 @@ void PageLayout::placeSpeech(const ChatItem& item, ItemPlacement& p)
 void PageLayout::placeVoice(const ChatItem& item, ItemPlacement& p)
 {
     format_.lineAlignment = draw::StringAlignment::Near;
-    const float width = voiceWidth(chatVoiceSeconds(item.text), frame_.width);
-    constexpr float kHeight = 80;
-    p.box = {sideX(p.own, width), runningY_, width, kHeight};
     p.shownText = item.text + kSecondsMark;
     draw::RectF t =
         caches_.textBoxes.measure(p.shownText, draw::EmojiSet::Weixin, fonts_.voice25, format_, {});
+    // The label stands beside the bubble: the bubble yields so that both stay on the screen.
+    const float labelRoom = static_cast<float>(frame_.width - kBubbleInset) - t.width - kVoiceLabelEdge;
+    const float width =
+        std::min(voiceWidth(std::min(chatVoiceSeconds(item.text), kLongestVoice), frame_.width),
+                 static_cast<float>(draw::truncatePixel(labelRoom)));
+    constexpr float kHeight = 80;
+    p.box = {sideX(p.own, width), runningY_, width, kHeight};
     t.y = p.box.y + p.box.height - t.height;
     t.x = p.own ? p.box.x - t.width : p.box.x + p.box.width;
     p.text = t;

@@ -52,6 +52,7 @@ struct ItemPlacement {
     draw::RectF box;           // notice shade, packet-notice card, bubble, card or picture
     draw::RectF text;          // notice, packet-notice text, message or voice label
     float packetWordWidth = 0; // packet notice: the measured width of "红包"
+    draw::RectF packetWord;    // packet notice: the box "红包" is drawn in, right after the text
     QString shownText;         // notice: "$name$" replaced; voice: the seconds label
 };
 

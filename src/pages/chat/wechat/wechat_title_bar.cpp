@@ -7,6 +7,8 @@
 #include "draw/text.h"
 #include "pages/chat/wechat/wechat_controls.h"
 
+#include <cmath>
+
 namespace kelvora::pages {
 
 using namespace wechat;
@@ -20,6 +22,7 @@ void drawWeChatTitleBar(screen::title_bar::Canvas& canvas)
 
     const QString unread = weChatUnreadTitle(form);
     const draw::Font unreadFont = canvas.font(1, 32);
+    const draw::Font titleFont = canvas.font(1, 37);
     const bool single = form.checked(kSingleChat);
     const QImage icon =
         canvas.picture(single ? QStringLiteral("1\\danliao.png") : QStringLiteral("1\\qunliao.png"));
@@ -31,10 +34,15 @@ void drawWeChatTitleBar(screen::title_bar::Canvas& canvas)
 
     // The title and the unread line at y = 62, the chat-kind icon at y = 37.
     draw::nudgeTransform(canvas.graphics, 20);
-    canvas.drawRichTitle(form.text(kHeader), canvas.font(1, 37), 0, false, room);
+    canvas.drawRichTitle(form.text(kHeader), titleFont, 0, false, room);
 
+    // On the title's baseline: lowered by what the smaller size lacks of the title's ascent.
     draw::nudgeTransform(canvas.graphics, 21);
-    draw::drawText(canvas.graphics, draw::RectF{kBackLabelX, 0, 0, 0}, unread, unreadFont,
+    const float lowered = titleFont.primaryFace()
+                              ? std::round(static_cast<float>((titleFont.emSize - unreadFont.emSize) *
+                                                              titleFont.primaryFace()->ascentEm()))
+                              : 0;
+    draw::drawText(canvas.graphics, draw::RectF{kBackLabelX, lowered, 0, 0}, unread, unreadFont,
                    draw::makeArgb(0xFFFFFF), canvas.format);
 
     draw::nudgeTransform(canvas.graphics, 22);
@@ -47,7 +55,8 @@ QString weChatUnreadTitle(const core::Form& form)
     const int count = form.number(kUnreadCount);
     if (count <= 0)
         return title;
-    if (count == 999)
+    // The app stops counting at 999: a longer count would push the title off its room.
+    if (count >= 999)
         return title + QStringLiteral("(999+)");
     return title + QLatin1Char('(') + form.text(kUnreadCount) + QLatin1Char(')');
 }

@@ -31,10 +31,13 @@ void fillRedBand(draw::Graphics& graphics, int width, int curveY)
     // anti-aliased hairline across the white under the curve.
     QPainterPath band;
     const qreal middle = width / 2.0;
-    band.moveTo(0, 0);
+    // Its left side a pixel past the layer's edge: anti-aliased on the edge itself, the first
+    // column was only half covered and showed light.
+    band.moveTo(-1, 0);
     band.lineTo(width, 0);
     band.lineTo(width, kHeaderBottom);
     band.cubicTo(middle + kCurveHalfSpan, curveY, middle - kCurveHalfSpan, curveY, 0, kHeaderBottom);
+    band.lineTo(-1, kHeaderBottom);
     band.closeSubpath();
     graphics.fillPath(band, QBrush(draw::toQColor(kRed)));
     // Above the page's top, so a page pulled down shows red behind the title bar.
