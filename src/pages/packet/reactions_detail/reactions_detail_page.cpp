@@ -77,15 +77,25 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
         draw::drawCircleImage(graphics, avatar, 30, 45 - context.scroll, 128, 128);
     graphics.setSmoothingMode(draw::SmoothingMode::None);
 
+    // Right of the avatar, each line stays on its own line and inside the screen's margin: the
+    // total is an amount and shrinks; the sender and the title are shortened with "...".
     const float textWidth = width - kTextLeft;
+    const int textRoom = draw::truncatePixel(textWidth - kMargin);
+    BoxText totalStyle = text(54, 0xFFDC73);
+    totalStyle.flags = draw::kFormatNoClip;
+    packet::drawBoxAmount(graphics, context.fonts,
+                          QStringLiteral("共") + draw::formatMoney(form.text(kTotalAmount), false) +
+                              kCurrency,
+                          box(kTextLeft, 40 - sp, textWidth - kMargin, 65), totalStyle);
     drawBoxText(graphics, context.fonts,
-                QStringLiteral("共") + draw::formatMoney(form.text(kTotalAmount), false) + kCurrency,
-                box(kTextLeft, 40 - sp, textWidth, 65), text(54, 0xFFDC73));
-    drawBoxText(graphics, context.fonts, QStringLiteral("来自") + form.text(kSenderName),
+                packet::fitLine(context.fonts, QStringLiteral("来自") + form.text(kSenderName), 33, textRoom),
                 box(kTextLeft, 118 - sp, textWidth, 57), text(33, 0xFFFFFF));
+    // A command packet's title was dark maroon on the red, unreadable: it is white as any title.
     const bool command = form.checked(kCommandPacket);
-    drawBoxText(graphics, context.fonts, command ? kCommandPacketTitle : form.text(kTitle),
-                box(kTextLeft, 177 - sp, textWidth, 57), text(33, command ? 0x842A29 : 0xFFFFFF));
+    drawBoxText(
+        graphics, context.fonts,
+        packet::fitLine(context.fonts, command ? kCommandPacketTitle : form.text(kTitle), 33, textRoom),
+        box(kTextLeft, 177 - sp, textWidth, 57), text(33, 0xFFFFFF));
     if (summary.allClaimed)
         draw::drawImageAt(graphics, context.pictures.picture(kAllClaimedPicture),
                           box(width - 164, 38 - sp, 0, 0), false);
@@ -125,8 +135,16 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
                 box(kShareTextLeft, y + 35, width - kShareTextLeft, 45), text(35, 0x000000));
     drawBoxText(graphics, context.fonts, amount, box(0, y + 35, width - kMargin, 45),
                 text(35, 0xD44956, StringAlignment::Far));
-    drawBoxText(graphics, context.fonts, claim.time, box(kShareTextLeft, y + 80, width - kShareTextLeft, 32),
-                text(25, 0xA6A6A6));
+    // The time yields to the "运气王" badge on its right: shortened with "..." before it.
+    const QImage luck = (claim.flags & kClaimBestLuck) ? context.pictures.picture(kBestLuck) : QImage();
+    const float timeRight =
+        luck.isNull() ? width - kMargin : width - static_cast<float>(luck.width()) - 2 * kMargin;
+    BoxText timeStyle = text(25, 0xA6A6A6);
+    timeStyle.flags = draw::kFormatNoWrap | draw::kFormatNoClip;
+    drawBoxText(
+        graphics, context.fonts,
+        packet::fitLine(context.fonts, claim.time, 25, draw::truncatePixel(timeRight - kShareTextLeft)),
+        box(kShareTextLeft, y + 80, width - kShareTextLeft, 32), timeStyle);
     if (claim.flags & kClaimMine)
         draw::drawImageAt(graphics, context.pictures.picture(kMineBadge), box(0, y + 1, 0, 0), false);
     const QString reaction = (claim.flags & kClaimHeart)         ? kHeartOn
@@ -138,8 +156,7 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
                           box(128 - badge.width() / 2.0f, y + 108 - static_cast<float>(badge.height()), 0, 0),
                           false);
     }
-    if (claim.flags & kClaimBestLuck) {
-        const QImage luck = context.pictures.picture(kBestLuck);
+    if (!luck.isNull()) {
         draw::drawImageAt(graphics, luck,
                           box(width - static_cast<float>(luck.width()) - kMargin, y + 90, 0, 0), false);
     }

@@ -103,8 +103,11 @@ void drawAmountAndStatus(Page& page)
         sign + draw::formatMoney(page.form.text(page.bankCard() ? bank_card::kAmount : kAmount), true);
     const draw::Font amountFont =
         alipay_detail::fittedFont(amount, page.font(60), page.width - 2.0f * kSideMargin);
+    // The 65-px box places the line; it must not clip it: at 60 px the comma's tail reaches below it.
+    draw::StringFormat amountFormat = kCentred;
+    amountFormat.flags = draw::kFormatNoClip;
     draw::drawText(page.graphics, {0, page.cursor, static_cast<float>(page.width), 65}, amount, amountFont,
-                   rgb(0x000000), kCentred);
+                   rgb(0x000000), amountFormat);
     page.cursor += 65 + 30;
 
     QString status;
