@@ -114,9 +114,9 @@ Font shrinkToFit(const QString& text, const Font& font, qreal room, qreal floor)
 }
 
 void drawAmountText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
-                    Argb colour, const StringFormat& format)
+                    Argb colour, const StringFormat& format, qreal floor)
 {
-    const Font fitted = shrinkToFit(text, font, layout.width);
+    const Font fitted = shrinkToFit(text, font, layout.width, floor);
     if (fitted.emSize == font.emSize || !font.isValid()) {
         drawText(graphics, layout, text, font, colour, format);
         return;

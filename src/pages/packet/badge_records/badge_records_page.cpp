@@ -118,10 +118,11 @@ void drawTabs(draw::Graphics& graphics, const screen::PageContext& context, int 
     const auto centred = [](qreal size, draw::Argb colour) {
         return BoxText{size, colour, StringAlignment::Center, StringAlignment::Center};
     };
-    drawBoxText(graphics, context.fonts, form.text(kReceivedTotal) + kCurrency, box(0, y + 25, column, 40),
-                centred(35, left.text));
-    drawBoxText(graphics, context.fonts, form.text(kSentTotal) + kCurrency, box(column, y + 25, column, 40),
-                centred(35, right.text));
+    // The totals are amounts: they shrink to their tab rather than wrap.
+    packet::drawBoxAmount(graphics, context.fonts, form.text(kReceivedTotal) + kCurrency,
+                          box(0, y + 25, column, 40), centred(35, left.text));
+    packet::drawBoxAmount(graphics, context.fonts, form.text(kSentTotal) + kCurrency,
+                          box(column, y + 25, column, 40), centred(35, right.text));
     drawBoxText(graphics, context.fonts, kReceived + form.text(kReceivedCount) + kPiece,
                 box(0, y + 80, column, 35), centred(28, left.text));
     drawBoxText(graphics, context.fonts, kSent + form.text(kSentCount) + kPiece,

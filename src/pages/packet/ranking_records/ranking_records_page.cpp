@@ -56,12 +56,16 @@ void drawSummary(draw::Graphics& graphics, const screen::PageContext& context,
     // The total: never cut or shortened; it shrinks so that it and its "元" keep between the
     // margins.
     const QString total = draw::formatCents(form.text(kTotal));
-    const draw::Font large = draw::shrinkToFit(total, packet::pageFont(context.fonts, 95),
-                                               room - 2 * packet::anchoredWidth(QStringLiteral("元"), text));
+    const draw::Font full = packet::pageFont(context.fonts, 95);
+    const draw::Font large =
+        draw::shrinkToFit(total, full, room - 2 * packet::anchoredWidth(QStringLiteral("元"), text));
     packet::drawAnchored(graphics, total, large, kRed, middle, y + 330, Anchor::Centre);
     const QSizeF measured = packet::anchoredSize(total, large);
+    // "元" keeps the distance from the last digit the full size gives it: a shrunk total has
+    // less padding, and "元" would touch its digit.
+    const auto keptPadding = static_cast<float>((full.emSize - large.emSize) / 6);
     packet::drawAnchored(graphics, QStringLiteral("元"), text, kRed,
-                         middle + static_cast<float>(measured.width() / 2),
+                         middle + static_cast<float>(measured.width() / 2) + keptPadding,
                          static_cast<float>(y + 330 + measured.height() / 2 - 50), Anchor::Centre);
 
     packet::drawAnchored(graphics, QStringLiteral("%1个").arg(form.text(kPacketCount)),

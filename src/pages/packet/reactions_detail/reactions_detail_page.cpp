@@ -27,6 +27,7 @@ constexpr int kBottomBar = 91;
 constexpr float kTextLeft = 178; // the header's texts, right of the avatar
 constexpr float kMargin = 30;
 constexpr float kShareTextLeft = 173; // a share's name and time, right of its avatar
+constexpr float kStampLeft = 164;     // the "已领完" stamp, from the right edge
 
 const QString kCurrency = QStringLiteral("元");
 const QString kAllClaimedPicture = QStringLiteral("19_20\\已领完.png");
@@ -83,10 +84,12 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
     const int textRoom = draw::truncatePixel(textWidth - kMargin);
     BoxText totalStyle = text(54, 0xFFDC73);
     totalStyle.flags = draw::kFormatNoClip;
+    // With every share claimed the "已领完" stamp stands at the right: the total stops before it.
+    const float totalRight = summary.allClaimed ? width - kStampLeft - kMargin / 2 : width - kMargin;
     packet::drawBoxAmount(graphics, context.fonts,
                           QStringLiteral("共") + draw::formatMoney(form.text(kTotalAmount), false) +
                               kCurrency,
-                          box(kTextLeft, 40 - sp, textWidth - kMargin, 65), totalStyle);
+                          box(kTextLeft, 40 - sp, totalRight - kTextLeft, 65), totalStyle);
     drawBoxText(graphics, context.fonts,
                 packet::fitLine(context.fonts, QStringLiteral("来自") + form.text(kSenderName), 33, textRoom),
                 box(kTextLeft, 118 - sp, textWidth, 57), text(33, 0xFFFFFF));
@@ -98,7 +101,7 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
         box(kTextLeft, 177 - sp, textWidth, 57), text(33, 0xFFFFFF));
     if (summary.allClaimed)
         draw::drawImageAt(graphics, context.pictures.picture(kAllClaimedPicture),
-                          box(width - 164, 38 - sp, 0, 0), false);
+                          box(width - kStampLeft, 38 - sp, 0, 0), false);
     const QImage triangle = context.pictures.picture(kTriangle);
     draw::drawImageAt(
         graphics, triangle,

@@ -38,16 +38,29 @@ struct EntryFonts {
     draw::Font note;
 };
 
+// The day ("今天", "周一", "12月15日") and the time are dates: they shrink to the column left
+// of the avatar rather than lose digits. Words that pass it even at the smallest size are
+// shortened with "..." there instead of running under the avatar.
+void drawDayColumnText(draw::Graphics& graphics, const draw::RectF& box, const QString& text,
+                       const draw::Font& font, const draw::StringFormat& format)
+{
+    const draw::Font smallest = draw::shrinkToFit(text, font, box.width);
+    if (draw::measureText(text, smallest, format, {}).bounds.width <= box.width) {
+        draw::drawAmountText(graphics, box, text, font, kDayGrey, format);
+        return;
+    }
+    const auto lowered = static_cast<float>((font.emSize - smallest.emSize) * font.primaryFace()->ascentEm());
+    draw::drawText(graphics, {box.x, box.y + lowered, box.width, box.height - lowered},
+                   draw::fitTextToWidth(text, smallest, format, draw::truncatePixel(box.width)), smallest,
+                   kDayGrey, format);
+}
+
 void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, screen::RenderCaches& caches,
                const EntryFonts& fonts, const draw::StringFormat& format, const BillEntry& entry, int y)
 {
     const int width = context.layers.page.width();
-    // The day ("今天", "周一", "12月15日") and the time are dates: they shrink to their column
-    // rather than lose digits.
-    draw::drawAmountText(graphics, draw::makeRect(28, y + 35, kDayColumn, 35), entry.day, fonts.day, kDayGrey,
-                         format);
-    draw::drawAmountText(graphics, draw::makeRect(28, y + 75, kDayColumn, 35), entry.time, fonts.time,
-                         kDayGrey, format);
+    drawDayColumnText(graphics, draw::makeRect(28, y + 35, kDayColumn, 35), entry.day, fonts.day, format);
+    drawDayColumnText(graphics, draw::makeRect(28, y + 75, kDayColumn, 35), entry.time, fonts.time, format);
 
     // No avatar, no badge: the badge sits on the avatar's edge.
     const QImage avatar = caches.userPictures.picture(entry.picture);

@@ -9,6 +9,8 @@
 #include "pages/payment/transfer_details/transfer_details_controls.h"
 #include "pages/payment/transfer_details/transfer_details_rows.h"
 
+#include <algorithm>
+
 namespace kelvora::pages {
 
 using namespace transfer_details;
@@ -177,7 +179,10 @@ void drawRows(Page& page)
         }
         // Long values wrap inside their box and push the rows below down.
         const draw::RectF box{static_cast<float>(valueLeft), page.cursor, valueRight - valueLeft, 0};
-        const float valueHeight = draw::measureText(row.value, rowFont, kTopRight, box).bounds.height;
+        // An empty value still takes its label's line: the next label must not sit on this one.
+        const float valueHeight =
+            std::max(draw::measureText(row.value, rowFont, kTopRight, box).bounds.height,
+                     draw::measureText(row.label, rowFont, kTopLeft, {}).bounds.height);
         draw::Argb colour = rgb(0x949494);
         if (row.label == kNotifyLabel)
             colour = rgb(0x00AAEE);

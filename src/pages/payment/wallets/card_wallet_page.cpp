@@ -26,7 +26,10 @@ constexpr int kNumberInset = 75;
 constexpr int kRightTextEnd = 57;
 constexpr int kNumberMargin = 20; // a header number to the screen's side
 constexpr int kNumberGap = 40;    // between the two header numbers
-constexpr int kLabelKept = 160;   // room a row's right text leaves its label at least
+// The header numbers are large and their captions close: a nine-digit balance at 640 wide
+// needs more than the usual shrink to stay one line.
+constexpr qreal kHeaderNumberFloor = 0.4;
+constexpr int kLabelKept = 160; // room a row's right text leaves its label at least
 
 const draw::Argb kLine = draw::makeArgb(0xDEDEDE);
 
@@ -101,7 +104,7 @@ void drawHeaderNumber(draw::Graphics& graphics, const QString& number, int centr
     constexpr int kHalfHeight = 60;
     draw::drawAmountText(graphics,
                          draw::makeRect(centre - reach, 130 - kHalfHeight, 2 * reach, 2 * kHalfHeight),
-                         number, font, draw::makeArgb(0x343434), centred);
+                         number, font, draw::makeArgb(0x343434), centred, kHeaderNumberFloor);
 }
 
 void drawCardWalletHeader(draw::Graphics& graphics, const screen::PageContext& context, int width)
