@@ -99,4 +99,12 @@ QString formatMoney(const QString& amount, bool thousandsSeparators)
     return integerPart + u'.' + fraction;
 }
 
+QString formatCents(const QString& amount)
+{
+    QString text = formatMoney(amount, false);
+    if (text.size() - text.indexOf(u'.') == 2) // one decimal
+        text += u'0';
+    return text;
+}
+
 } // namespace kelvora::draw

@@ -13,4 +13,8 @@ namespace kelvora::draw {
 // white space is ignored. Very large amounts are written out in full, never with an exponent.
 QString formatMoney(const QString& amount, bool thousandsSeparators);
 
+// formatMoney without separators, always with two decimals ("0.5" gives "0.50"): how the
+// red-packet pages print a share or a total.
+QString formatCents(const QString& amount);
+
 } // namespace kelvora::draw

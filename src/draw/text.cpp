@@ -87,20 +87,36 @@ Font shrinkToFit(const QString& text, const Font& font, qreal room, qreal floor)
 {
     StringFormat oneLine;
     oneLine.flags = kFormatNoWrap;
-    const TextLayout laidOut(text, font, oneLine, RectF{});
-    const qreal width = laidOut.isValid() ? laidOut.bounds().width : 0;
-    if (width <= room || width <= 0)
+    // Fits as a box `room` wide decides it when it wraps: the line's advance within the room
+    // less the padding on both sides, in the layout's own precision.
+    const auto fits = [&](const Font& candidate, qreal* width) {
+        const TextLayout laidOut(text, candidate, oneLine, RectF{});
+        if (!laidOut.isValid() || laidOut.lines().empty())
+            return true;
+        const qreal advance = laidOut.lines().front().width;
+        if (width)
+            *width = advance + 2 * laidOut.padding();
+        return advance <= room - 2 * laidOut.padding() + 1e-6;
+    };
+    qreal width = 0;
+    if (fits(font, &width) || width <= 0)
         return font;
-    // Advances and padding both scale with the em size, so the width does too.
+    // Advances and padding both scale with the em size, so the width does too; the size in
+    // proportion lands on the room's edge, where rounding can put it a hair past. Step down
+    // from there until the line fits.
+    constexpr qreal kStep = 0.05; // px
+    const qreal smallest = font.emSize * floor;
     Font smaller = font;
-    smaller.emSize = font.emSize * std::max(floor, room / width);
+    smaller.emSize = std::max(smallest, font.emSize * room / width);
+    while (smaller.emSize > smallest && !fits(smaller, nullptr))
+        smaller.emSize = std::max(smallest, smaller.emSize - kStep);
     return smaller;
 }
 
 void drawAmountText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
-                    Argb colour, const StringFormat& format)
+                    Argb colour, const StringFormat& format, qreal floor)
 {
-    const Font fitted = shrinkToFit(text, font, layout.width);
+    const Font fitted = shrinkToFit(text, font, layout.width, floor);
     if (fitted.emSize == font.emSize || !font.isValid()) {
         drawText(graphics, layout, text, font, colour, format);
         return;

@@ -55,7 +55,7 @@ Font shrinkToFit(const QString& text, const Font& font, qreal room, qreal floor 
 // Draws an amount as drawText does, shrunk (shrinkToFit) to the layout's width and moved down
 // by what it lost above its baseline, so the baseline stays where the full size puts it.
 void drawAmountText(Graphics& graphics, const RectF& layout, const QString& text, const Font& font,
-                    Argb colour, const StringFormat& format);
+                    Argb colour, const StringFormat& format, qreal floor = kShrinkFloor);
 
 // Draws `text` in `layout` (its fields truncated to whole pixels) with a solid colour, after
 // a halo for the glow effects. Without a glow colour the halo is white at alpha 85 around

@@ -12,17 +12,30 @@ namespace {
 
 constexpr int kTextSlot = 1;
 
-} // namespace
-
-void drawBoxText(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
-                 const draw::RectF& box, const BoxText& style)
+draw::StringFormat formatOf(const BoxText& style)
 {
     draw::StringFormat format;
     format.alignment = style.alignment;
     format.lineAlignment = style.lineAlignment;
     format.flags = style.flags;
     format.trimming = style.trimming;
-    draw::drawText(graphics, box, text, draw::makeFont(fonts, kTextSlot, style.size), style.colour, format);
+    return format;
+}
+
+} // namespace
+
+void drawBoxText(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
+                 const draw::RectF& box, const BoxText& style)
+{
+    draw::drawText(graphics, box, text, draw::makeFont(fonts, kTextSlot, style.size), style.colour,
+                   formatOf(style));
+}
+
+void drawBoxAmount(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
+                   const draw::RectF& box, const BoxText& style)
+{
+    draw::drawAmountText(graphics, box, text, draw::makeFont(fonts, kTextSlot, style.size), style.colour,
+                         formatOf(style));
 }
 
 float measureLineWidth(const resources::FontTable& fonts, const QString& text, qreal size)

@@ -36,6 +36,11 @@ inline draw::Argb rgb(std::uint32_t rrggbb, int alpha = 255)
 void drawBoxText(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
                  const draw::RectF& box, const BoxText& style);
 
+// Draws an amount in `box` as drawBoxText does, shrunk to the box's width (draw::drawAmountText):
+// never cut, never shortened.
+void drawBoxAmount(draw::Graphics& graphics, const resources::FontTable& fonts, const QString& text,
+                   const draw::RectF& box, const BoxText& style);
+
 // The width `text` takes in the font of slot 1 at `size`, laid out without limits.
 float measureLineWidth(const resources::FontTable& fonts, const QString& text, qreal size);
 

@@ -2,6 +2,7 @@
 #include "draw/money.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace kelvora::draw {
 namespace {
@@ -48,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"+007.10", false, "7.1"}, MoneyCase{"-0.004", false, "0.00"},
         // Huge amounts are written out, never with an exponent.
         MoneyCase{"1e20", true, "100,000,000,000,000,000,000.00"}));
+
+TEST(FormatCents, AlwaysWritesTwoDecimals)
+{
+    const std::pair<const char*, const char*> cases[] = {{"0.5", "0.50"}, {"12.34", "12.34"},
+                                                         {"7", "7.00"},   {"-123456.5", "-123456.50"},
+                                                         {"abc", "0.00"}, {"1.005", "1.01"}};
+    for (const auto& [amount, expected] : cases)
+        EXPECT_EQ(formatCents(QString::fromUtf8(amount)).toStdString(), expected) << amount;
+}
 
 } // namespace
 } // namespace kelvora::draw

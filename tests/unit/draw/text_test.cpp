@@ -5,6 +5,7 @@
 #include "support/test_support.h"
 #include "text_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kelvora::draw {
@@ -186,6 +187,35 @@ TEST(FitTextToWidth, ResultAlwaysShowsWholeOnOneLineOfTheWidth)
                         EXPECT_GT(measureText(longer, font, format, {}).bounds.width, width);
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(ShrinkToFit, AShrunkTextIsOneLineOfItsRoomDownToTheFloor)
+{
+    // A size's advances sit on its own grid, so a size taken in proportion can still pass the
+    // room by a hair and wrap its last character ("预计 03-04 11:41 之" over a lone "前").
+    const QString texts[] = {
+        QStringLiteral("预计 03-04 11:41 之前"),
+        QStringLiteral("+99999999999999.99"),
+        QStringLiteral("Q币 99999999.99个"),
+    };
+    for (const QString& text : texts) {
+        for (qreal em : {20.0, 38.0, 85.0}) {
+            const Font font = textFont(em);
+            const qreal full = measureText(text, font, kNoWrap, {}).bounds.width;
+            for (qreal share : {1.0, 0.97, 0.8, 0.61}) {
+                const auto room =
+                    static_cast<float>(share == 1.0 ? std::ceil(full) : std::floor(full * share));
+                SCOPED_TRACE(text.toStdString() + " at " + std::to_string(em) + " in " +
+                             std::to_string(room));
+                const Font fitted = shrinkToFit(text, font, room);
+                EXPECT_GE(fitted.emSize, em * kShrinkFloor);
+                const TextLayout shown(text, fitted, kWrap, RectF{0, 0, room, 0});
+                EXPECT_EQ(shown.lines().size(), 1u);
+                if (share == 1.0)
+                    EXPECT_EQ(fitted.emSize, em);
             }
         }
     }

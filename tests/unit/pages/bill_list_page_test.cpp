@@ -119,16 +119,22 @@ TEST(BillListPage, TheBandCoversTheEntriesScrolledUnderItAcrossItsWholeWidth)
     }
 }
 
-TEST(BillListPage, AnEmptyBillDrawsTheBandAloneAndNeedsNoScrolling)
+TEST(BillListPage, AnEmptyBillDrawsTheBandAndSaysTheMonthIsEmpty)
 {
     PaymentWorld world;
     int height = 0;
     const QImage page = render(world, 0, &height);
     EXPECT_EQ(height, 71);
-    EXPECT_EQ(boundsOf(page, kBand), QRect(0, 1, page.width(), 70));
+    EXPECT_EQ(boundsOf(page.copy(0, 0, page.width(), 72), kBand), QRect(0, 1, page.width(), 70));
     const QImage below = page.copy(0, 72, page.width(), page.height() - 72);
-    EXPECT_EQ(boundsOf(below, kWhite, 0), below.rect());
-    EXPECT_EQ(boundsOf(below, kSeparator), QRect());
+    // No entry, no separator: white where they would start.
+    const QImage rowStarts = below.copy(0, 0, 120, below.height());
+    EXPECT_EQ(boundsOf(rowStarts, kWhite, 0), rowStarts.rect());
+    // One grey line centred under the band, as the app says it for a month without bills.
+    const QRect note = boundsOf(below, qRgb(0xA5, 0xA5, 0xA5), 40);
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_NEAR(note.center().x(), page.width() / 2, 3);
+    EXPECT_LT(note.height(), 40);
 }
 
 TEST(BillListPage, AmountsAreDrawnExactlyAsTyped)

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Batched with other page tests in one translation unit: its names stay in its own namespace.
@@ -151,6 +152,40 @@ protected:
     ScriptedChoosers choosers;
     QTemporaryDir dir;
 };
+
+TEST_F(CallScreenEditorTest, TheKeptLockedBackgroundDrawsWhatAFreshComposeDraws)
+{
+    // The locked screen's background is kept between composes: a compose from it must match a
+    // workspace composing it for the first time, and a change of what it is drawn from must
+    // not bring back the old one.
+    const std::pair<const char*, std::function<void(screen::Workspace&)>> changes[] = {
+        {"as set up", [](screen::Workspace&) {}},
+        {"slide text",
+         [](screen::Workspace& ws) { ws.form.setText(kSlideText, QStringLiteral("slide to answer")); }},
+        {"darkened wallpaper",
+         [](screen::Workspace& ws) { ws.form.checkRadio(kBlurredWallpaper, kWallpaperModeButtons); }},
+    };
+    for (int device = 0; device < screen::kDeviceModelCount; ++device) {
+        auto keeping = makePacketWorkspace();
+        screen::switchPage(*keeping, 22, prompter);
+        selectDevice(*keeping, device);
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(std::string(name) + " on device " + std::to_string(device));
+            change(*keeping);
+            kelvora::test::composedPage(*keeping);
+            const QImage kept = kelvora::test::composedPage(*keeping);
+            auto first = makePacketWorkspace();
+            screen::switchPage(*first, 22, prompter);
+            selectDevice(*first, device);
+            for (const auto& [_, earlier] : changes) {
+                earlier(*first);
+                if (&earlier == &change)
+                    break;
+            }
+            EXPECT_TRUE(kept == kelvora::test::composedPage(*first));
+        }
+    }
+}
 
 TEST_F(CallScreenEditorTest, TheBarsLayerIsShortAndTheWallpaperFitsEachDevice)
 {

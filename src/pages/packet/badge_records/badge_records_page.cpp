@@ -87,8 +87,12 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
                           static_cast<int>(width / 2 - kAvatarSide / 2), q - context.scroll, kAvatarSide,
                           kAvatarSide);
     q += kAvatarSide + 30;
-    const BoxText centred{36, rgb(0xFFFFFF), StringAlignment::Center, StringAlignment::Center};
-    drawBoxText(graphics, context.fonts, form.text(kUserName), box(0, q - sp, width, 40), centred);
+    // The name: one centred line between the screen's margins, shortened with "..."; its 40-px
+    // box places it and does not cut its descenders.
+    const BoxText centred{36, rgb(0xFFFFFF), StringAlignment::Center, StringAlignment::Center,
+                          draw::kFormatNoWrap | draw::kFormatNoClip};
+    packet::drawCentredLine(graphics, context.fonts, form.text(kUserName), box(0, q - sp, width, 40),
+                            centred);
     q += 60;
     drawBoxText(graphics, context.fonts, kRankingLink, box(0, q - sp, width, 40),
                 {36, rgb(0xFED972), StringAlignment::Center, StringAlignment::Center});
@@ -114,10 +118,11 @@ void drawTabs(draw::Graphics& graphics, const screen::PageContext& context, int 
     const auto centred = [](qreal size, draw::Argb colour) {
         return BoxText{size, colour, StringAlignment::Center, StringAlignment::Center};
     };
-    drawBoxText(graphics, context.fonts, form.text(kReceivedTotal) + kCurrency, box(0, y + 25, column, 40),
-                centred(35, left.text));
-    drawBoxText(graphics, context.fonts, form.text(kSentTotal) + kCurrency, box(column, y + 25, column, 40),
-                centred(35, right.text));
+    // The totals are amounts: they shrink to their tab rather than wrap.
+    packet::drawBoxAmount(graphics, context.fonts, form.text(kReceivedTotal) + kCurrency,
+                          box(0, y + 25, column, 40), centred(35, left.text));
+    packet::drawBoxAmount(graphics, context.fonts, form.text(kSentTotal) + kCurrency,
+                          box(column, y + 25, column, 40), centred(35, right.text));
     drawBoxText(graphics, context.fonts, kReceived + form.text(kReceivedCount) + kPiece,
                 box(0, y + 80, column, 35), centred(28, left.text));
     drawBoxText(graphics, context.fonts, kSent + form.text(kSentCount) + kPiece,
@@ -149,13 +154,16 @@ void drawRecord(draw::Graphics& graphics, const screen::PageContext& context,
     const int nameRoom = draw::truncatePixel(width - kMargin - amountWidth - kMargin - badgeRoom);
     const QString name = packet::fitLine(context.fonts, record.name, kNameSize, nameRoom);
     const float nameWidth = packet::measureLineWidth(context.fonts, name, kNameSize);
-    drawBoxText(graphics, context.fonts, name, box(kMargin, y + 20, nameWidth + 2, 43), {kNameSize, black});
+    // The rows' boxes place their lines; the glyphs' descenders reach past them, so they do not clip.
+    constexpr int kPlaced = draw::kFormatNoWrap | draw::kFormatNoClip;
+    drawBoxText(graphics, context.fonts, name, box(kMargin, y + 20, nameWidth + 2, 43),
+                {kNameSize, black, StringAlignment::Near, StringAlignment::Center, kPlaced});
     if (!badge.isNull())
         draw::drawImageAt(graphics, badge, box(nameWidth + 40, y + 20, static_cast<float>(badge.width()), 43),
                           true);
 
     drawBoxText(graphics, context.fonts, record.date, box(kMargin, y + 63, width - kMargin, 30),
-                {25, rgb(0xA6A6A6), StringAlignment::Near, StringAlignment::Near});
+                {25, rgb(0xA6A6A6), StringAlignment::Near, StringAlignment::Near, draw::kFormatNoClip});
     drawBoxText(graphics, context.fonts, amount, box(0, y + 20, width - kMargin, 43),
                 {kAmountSize, black, StringAlignment::Far, StringAlignment::Center});
     if (sentTab)
@@ -195,6 +203,8 @@ int renderBadgeRecordsPage(draw::Graphics& graphics, const screen::PageContext& 
 
     const std::vector<BadgedPacketRecord>& records = badgeRecordLists(context).records;
     int q = headerHeight + tabHeight;
+    // The list scrolls under the fixed bottom bar: cut it there rather than paint rows the bar covers.
+    graphics.setClip(box(0, 0, static_cast<float>(width), static_cast<float>(height - kBottomBar)));
     for (const BadgedPacketRecord& record : records) {
         // Rows wholly outside the layer cost nothing but their height.
         const int top = q - context.scroll;
@@ -214,6 +224,7 @@ int renderBadgeRecordsPage(draw::Graphics& graphics, const screen::PageContext& 
         const QImage empty = context.pictures.picture(kEmptyPicture);
         draw::drawImageAt(graphics, empty, box(0, fq + 83, fw, static_cast<float>(empty.width())), true);
     }
+    graphics.resetClip();
     drawBottomBar(graphics, context);
     return q + kBottomBar;
 }

@@ -12,6 +12,8 @@
 #include "pages/packet/call_screen/call_screen_controls.h"
 #include "screen/render_caches.h"
 
+#include <QTextStream>
+
 namespace kelvora::pages {
 
 using namespace call_screen;
@@ -148,6 +150,89 @@ void drawLockScreen(draw::Graphics& graphics, const screen::PageContext& context
     draw::drawImageAt(graphics, context.pictures.picture(kKnobGlyph), layout.knob, true);
 }
 
+// Whether every pixel of `picture` is opaque: drawn over the whole layer, it leaves nothing of
+// what was there before.
+bool wholeOpaque(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return true;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// Everything the locked background is drawn from, as one key: the layer and the graphics'
+// state it is drawn in, the wallpaper, the bar, the knob and the slide text with its font.
+QString lockedBackgroundKey(const draw::Graphics& graphics, const screen::PageContext& context,
+                            const CallLayout& layout)
+{
+    const QImage& target = graphics.image();
+    const QTransform& world = graphics.transform();
+    const resources::FontFamily* family = draw::makeFont(context.fonts, kTextSlot, 40).family;
+    QString key;
+    QTextStream out(&key);
+    out << "call locked " << target.width() << 'x' << target.height() << '@' << target.devicePixelRatio()
+        << ' ' << static_cast<int>(target.format()) << ' ' << world.m11() << ' ' << world.m12() << ' '
+        << world.m21() << ' ' << world.m22() << ' ' << world.dx() << ' ' << world.dy() << ' '
+        << static_cast<int>(graphics.smoothingMode()) << static_cast<int>(graphics.interpolationMode())
+        << static_cast<int>(graphics.pixelOffsetMode()) << static_cast<int>(graphics.compositingQuality())
+        << static_cast<int>(graphics.textRenderingHint()) << ' ' << context.layers.page.width() << 'x'
+        << context.layers.page.height() << ' ' << context.backdrop->page.cacheKey() << ' '
+        << context.pictures.picture(kKnobGlyph).cacheKey() << ' '
+        << (family && family->regular ? family->regular->serial() : 0) << ' '
+        << context.form.checked(kBlurredWallpaper) << ' ' << layout.bar.x << ',' << layout.bar.y << ','
+        << layout.bar.width << ',' << layout.bar.height << ' ' << layout.textBox.x << ',' << layout.textBox.y
+        << ',' << layout.textBox.width << ',' << layout.textBox.height << ' ' << layout.knob.x << ','
+        << layout.knob.y << ',' << layout.knob.width << ',' << layout.knob.height << ' '
+        << context.form.text(kSlideText);
+    return key;
+}
+
+// The wallpaper with the locked screen over it (the shade, the frosted bar with the slide text
+// cut out, the knob) is the same picture on every compose until one of its inputs changes, and
+// filling its outlines is most of the page's cost: the finished layer is kept in the caches
+// and copied back. Only a wallpaper that covers the layer with opaque pixels is kept, so the
+// copy is the same whatever the layer held before.
+void drawLockedBackground(draw::Graphics& graphics, const screen::PageContext& context,
+                          const CallLayout& layout)
+{
+    const screen::ComposeCaches caches(context.caches);
+    QHash<QString, QImage>& derived = caches.get().derived;
+    const bool keepable = graphics.image().format() == QImage::Format_ARGB32_Premultiplied &&
+                          !graphics.hasClip() && context.backdrop && !context.backdrop->page.isNull();
+    const QString key = keepable ? lockedBackgroundKey(graphics, context, layout) : QString();
+    if (keepable) {
+        const auto found = derived.constFind(key);
+        if (found != derived.constEnd()) {
+            {
+                draw::Graphics::SaveGuard guard(graphics);
+                graphics.resetTransform();
+                graphics.setInterpolationMode(draw::InterpolationMode::NearestNeighbor);
+                graphics.setPixelOffsetMode(draw::PixelOffsetMode::None);
+                graphics.drawImage(QRectF(QPointF(0, 0), found->deviceIndependentSize()), *found);
+            }
+            graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+            return;
+        }
+    }
+    draw::drawImageAt(graphics, context.backdrop->page, {0, 0, 0, 0}, false);
+    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+    drawLockScreen(graphics, context, layout);
+    const QSizeF covered = context.backdrop->page.deviceIndependentSize();
+    if (keepable && covered.width() >= graphics.image().deviceIndependentSize().width() &&
+        covered.height() >= graphics.image().deviceIndependentSize().height() &&
+        graphics.transform().isIdentity() && wholeOpaque(context.backdrop->page)) {
+        if (derived.size() > 8) // a new wallpaper or device: the old pictures are not drawn again
+            derived.clear();
+        derived.insert(key, graphics.image().copy());
+    }
+}
+
 // A round button of `colour` with its glyph and, below it, its label.
 void drawCircleButton(draw::Graphics& graphics, const screen::PageContext& context, int x, int y,
                       std::uint32_t colour, const QString& glyph, const QString& label)
@@ -183,11 +268,15 @@ int renderCallScreenPage(draw::Graphics& graphics, const screen::PageContext& co
     const bool locked = form.checked(kLockMode);
     const bool unlocked = form.checked(kUnlockedMode);
 
-    if (context.backdrop)
-        draw::drawImageAt(graphics, context.backdrop->page, {0, 0, 0, 0}, false);
-    graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
-    if (locked)
-        drawLockScreen(graphics, context, layout);
+    if (locked && context.backdrop) {
+        drawLockedBackground(graphics, context, layout);
+    } else {
+        if (context.backdrop)
+            draw::drawImageAt(graphics, context.backdrop->page, {0, 0, 0, 0}, false);
+        graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+        if (locked)
+            drawLockScreen(graphics, context, layout);
+    }
     if (unlocked)
         draw::fillRect(graphics,
                        {-1, -1, static_cast<float>(page.width() + 2), static_cast<float>(page.height() + 2)},

@@ -4,6 +4,7 @@
 #include "draw/text.h"
 
 #include "draw/canvas_pictures.h"
+#include "draw/money.h"
 #include "pages/packet/curved_detail/curved_detail_controls.h"
 #include "pages/packet/packet_text.h"
 
@@ -57,7 +58,7 @@ void drawGoldTexts(draw::Graphics& graphics, const screen::PageContext& context,
 
     // The total: never cut or shortened; it shrinks so that it keeps between the margins with
     // "共" before it and "元" after it.
-    const QString total = form.text(kTotal);
+    const QString total = draw::formatCents(form.text(kTotal));
     const draw::Font large = draw::shrinkToFit(total, packet::pageFont(context.fonts, 98),
                                                room - 2 * packet::anchoredWidth(QStringLiteral("共"), small));
     packet::drawAnchored(graphics, total, large, gold, middle, 192, Anchor::Centre);

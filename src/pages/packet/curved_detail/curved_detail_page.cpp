@@ -2,6 +2,7 @@
 #include "pages/packet/curved_detail/curved_detail_page.h"
 
 #include "draw/canvas_pictures.h"
+#include "draw/money.h"
 #include "pages/packet/curved_detail/curved_detail_controls.h"
 #include "pages/packet/curved_detail/curved_detail_header.h"
 #include "pages/packet/curved_detail/curved_detail_lists.h"
@@ -45,7 +46,8 @@ void drawClaim(draw::Graphics& graphics, const PacketClaim& claim, int top, int 
     const auto y = static_cast<float>(top);
     draw::drawCircleImage(graphics, pictures.picture(claim.avatar), 24, top + 26, 80, 80);
     const draw::Argb black = packet::rgb(0x000000);
-    const QString amount = claim.amount + QStringLiteral("元");
+    // Shares are money with two decimals, as the app prints them ("0.50元" beside "12.34元").
+    const QString amount = draw::formatCents(claim.amount) + QStringLiteral("元");
     const auto right = static_cast<float>(width - 25);
     packet::drawAnchored(graphics, amount, fonts.large, black, right, y + 50, Anchor::Right);
     packet::drawLeftBefore(graphics, claim.name, fonts.large, black, 128, y + 50,

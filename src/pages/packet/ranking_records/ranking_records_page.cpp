@@ -55,13 +55,17 @@ void drawSummary(draw::Graphics& graphics, const screen::PageContext& context,
 
     // The total: never cut or shortened; it shrinks so that it and its "元" keep between the
     // margins.
-    const QString total = draw::formatMoney(form.text(kTotal), false);
-    const draw::Font large = draw::shrinkToFit(total, packet::pageFont(context.fonts, 95),
-                                               room - 2 * packet::anchoredWidth(QStringLiteral("元"), text));
+    const QString total = draw::formatCents(form.text(kTotal));
+    const draw::Font full = packet::pageFont(context.fonts, 95);
+    const draw::Font large =
+        draw::shrinkToFit(total, full, room - 2 * packet::anchoredWidth(QStringLiteral("元"), text));
     packet::drawAnchored(graphics, total, large, kRed, middle, y + 330, Anchor::Centre);
     const QSizeF measured = packet::anchoredSize(total, large);
+    // "元" keeps the distance from the last digit the full size gives it: a shrunk total has
+    // less padding, and "元" would touch its digit.
+    const auto keptPadding = static_cast<float>((full.emSize - large.emSize) / 6);
     packet::drawAnchored(graphics, QStringLiteral("元"), text, kRed,
-                         middle + static_cast<float>(measured.width() / 2),
+                         middle + static_cast<float>(measured.width() / 2) + keptPadding,
                          static_cast<float>(y + 330 + measured.height() / 2 - 50), Anchor::Centre);
 
     packet::drawAnchored(graphics, QStringLiteral("%1个").arg(form.text(kPacketCount)),
@@ -82,7 +86,7 @@ void drawRecord(draw::Graphics& graphics, const PacketRecord& record, int top, b
 {
     const auto y = static_cast<float>(top);
     const auto right = static_cast<float>(style.width - 25);
-    const QString amount = draw::formatMoney(record.amount, false) + QStringLiteral("元");
+    const QString amount = draw::formatCents(record.amount) + QStringLiteral("元");
     packet::drawAnchored(graphics, amount, style.large, kBlack, right, y + 50, Anchor::Right);
     packet::drawLeftBefore(graphics, record.name, style.large, kBlack, 25, y + 50,
                            right - packet::anchoredWidth(amount, style.large));
@@ -153,6 +157,14 @@ int renderRankingRecordsPage(draw::Graphics& graphics, const screen::PageContext
 
     graphics.clear(0xFFFFFFFF); // opaque: a scroll redraws the layer without clearing it first
     graphics.setSmoothingMode(draw::SmoothingMode::AntiAlias);
+    // What scrolls is cut where the fixed bars begin rather than painted and covered by them.
+    {
+        const QTransform scrolled = graphics.transform();
+        graphics.resetTransform();
+        const int barTop = context.form.checked(kReceivedView) ? height - kBalanceBarHeight : height;
+        graphics.setClip(draw::makeRect(0, kBandHeight, context.layers.page.width(), barTop - kBandHeight));
+        graphics.setTransform(scrolled);
+    }
     drawSummary(graphics, context, caches.userPictures);
 
     const auto& records = rankingRecordsLists(context).records;
@@ -169,6 +181,7 @@ int renderRankingRecordsPage(draw::Graphics& graphics, const screen::PageContext
     drawYearNote(graphics, context, kRecordListTop + count * kRecordRowHeight);
 
     graphics.resetTransform();
+    graphics.resetClip();
     drawFixedBars(graphics, context);
     return rankingRecordsContentHeight(count, context.form.checked(kReceivedView));
 }

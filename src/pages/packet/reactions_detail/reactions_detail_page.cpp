@@ -27,6 +27,7 @@ constexpr int kBottomBar = 91;
 constexpr float kTextLeft = 178; // the header's texts, right of the avatar
 constexpr float kMargin = 30;
 constexpr float kShareTextLeft = 173; // a share's name and time, right of its avatar
+constexpr float kStampLeft = 164;     // the "已领完" stamp, from the right edge
 
 const QString kCurrency = QStringLiteral("元");
 const QString kAllClaimedPicture = QStringLiteral("19_20\\已领完.png");
@@ -77,18 +78,30 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, sc
         draw::drawCircleImage(graphics, avatar, 30, 45 - context.scroll, 128, 128);
     graphics.setSmoothingMode(draw::SmoothingMode::None);
 
+    // Right of the avatar, each line stays on its own line and inside the screen's margin: the
+    // total is an amount and shrinks; the sender and the title are shortened with "...".
     const float textWidth = width - kTextLeft;
+    const int textRoom = draw::truncatePixel(textWidth - kMargin);
+    BoxText totalStyle = text(54, 0xFFDC73);
+    totalStyle.flags = draw::kFormatNoClip;
+    // With every share claimed the "已领完" stamp stands at the right: the total stops before it.
+    const float totalRight = summary.allClaimed ? width - kStampLeft - kMargin / 2 : width - kMargin;
+    packet::drawBoxAmount(graphics, context.fonts,
+                          QStringLiteral("共") + draw::formatMoney(form.text(kTotalAmount), false) +
+                              kCurrency,
+                          box(kTextLeft, 40 - sp, totalRight - kTextLeft, 65), totalStyle);
     drawBoxText(graphics, context.fonts,
-                QStringLiteral("共") + draw::formatMoney(form.text(kTotalAmount), false) + kCurrency,
-                box(kTextLeft, 40 - sp, textWidth, 65), text(54, 0xFFDC73));
-    drawBoxText(graphics, context.fonts, QStringLiteral("来自") + form.text(kSenderName),
+                packet::fitLine(context.fonts, QStringLiteral("来自") + form.text(kSenderName), 33, textRoom),
                 box(kTextLeft, 118 - sp, textWidth, 57), text(33, 0xFFFFFF));
+    // A command packet's title was dark maroon on the red, unreadable: it is white as any title.
     const bool command = form.checked(kCommandPacket);
-    drawBoxText(graphics, context.fonts, command ? kCommandPacketTitle : form.text(kTitle),
-                box(kTextLeft, 177 - sp, textWidth, 57), text(33, command ? 0x842A29 : 0xFFFFFF));
+    drawBoxText(
+        graphics, context.fonts,
+        packet::fitLine(context.fonts, command ? kCommandPacketTitle : form.text(kTitle), 33, textRoom),
+        box(kTextLeft, 177 - sp, textWidth, 57), text(33, 0xFFFFFF));
     if (summary.allClaimed)
         draw::drawImageAt(graphics, context.pictures.picture(kAllClaimedPicture),
-                          box(width - 164, 38 - sp, 0, 0), false);
+                          box(width - kStampLeft, 38 - sp, 0, 0), false);
     const QImage triangle = context.pictures.picture(kTriangle);
     draw::drawImageAt(
         graphics, triangle,
@@ -125,8 +138,16 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
                 box(kShareTextLeft, y + 35, width - kShareTextLeft, 45), text(35, 0x000000));
     drawBoxText(graphics, context.fonts, amount, box(0, y + 35, width - kMargin, 45),
                 text(35, 0xD44956, StringAlignment::Far));
-    drawBoxText(graphics, context.fonts, claim.time, box(kShareTextLeft, y + 80, width - kShareTextLeft, 32),
-                text(25, 0xA6A6A6));
+    // The time yields to the "运气王" badge on its right: shortened with "..." before it.
+    const QImage luck = (claim.flags & kClaimBestLuck) ? context.pictures.picture(kBestLuck) : QImage();
+    const float timeRight =
+        luck.isNull() ? width - kMargin : width - static_cast<float>(luck.width()) - 2 * kMargin;
+    BoxText timeStyle = text(25, 0xA6A6A6);
+    timeStyle.flags = draw::kFormatNoWrap | draw::kFormatNoClip;
+    drawBoxText(
+        graphics, context.fonts,
+        packet::fitLine(context.fonts, claim.time, 25, draw::truncatePixel(timeRight - kShareTextLeft)),
+        box(kShareTextLeft, y + 80, width - kShareTextLeft, 32), timeStyle);
     if (claim.flags & kClaimMine)
         draw::drawImageAt(graphics, context.pictures.picture(kMineBadge), box(0, y + 1, 0, 0), false);
     const QString reaction = (claim.flags & kClaimHeart)         ? kHeartOn
@@ -138,8 +159,7 @@ void drawShare(draw::Graphics& graphics, const screen::PageContext& context, scr
                           box(128 - badge.width() / 2.0f, y + 108 - static_cast<float>(badge.height()), 0, 0),
                           false);
     }
-    if (claim.flags & kClaimBestLuck) {
-        const QImage luck = context.pictures.picture(kBestLuck);
+    if (!luck.isNull()) {
         draw::drawImageAt(graphics, luck,
                           box(width - static_cast<float>(luck.width()) - kMargin, y + 90, 0, 0), false);
     }

@@ -9,6 +9,8 @@
 #include "pages/payment/bank_transfer/bank_transfer_controls.h"
 #include "pages/payment/bank_transfer/bank_transfer_rows.h"
 
+#include <algorithm>
+
 namespace kelvora::pages {
 
 using namespace bank_transfer;
@@ -23,6 +25,7 @@ constexpr int kValueWidth = 465;
 constexpr int kArrowMargin = 30;
 constexpr int kAvatar = 78;
 constexpr int kNameLeft = 127;
+constexpr float kAmountGap = 20; // a row's value to the amount beside it
 
 const QString kDotPiece = QStringLiteral("zfb\\支付宝_处理中.png");
 
@@ -173,13 +176,18 @@ void drawProgress(Page& page)
                               QStringLiteral("到账成功")};
     const QString times[] = {page.form.text(kPaidTime), page.form.text(kProcessingTime),
                              alipay_detail::arrivalStepTime(page.form.text(kArrivedTime), done)};
+    // The labels' 30-px boxes place them; the glyphs' bottoms reach past 30 px, so they do not clip.
+    draw::StringFormat label = kTopCentre;
+    label.flags = draw::kFormatNoClip;
     float column = truncatePixel(width * 0.0234375f) + dot;
     for (int i = 0; i < 3; ++i) {
         const draw::Argb labelColour = i == 2 && !done ? rgb(0x999999) : rgb(0x00AAEE);
         draw::drawText(page.graphics, {column, page.cursor, float(step), 30}, labels[i], page.font(25),
-                       labelColour, kTopCentre);
-        draw::drawText(page.graphics, {column, page.cursor + 35, float(step), 55}, times[i], page.font(20),
-                       rgb(0xCDCDCD), kTopCentre);
+                       labelColour, label);
+        // A time is a number: it shrinks to its column before it wraps, so "预计 … 之前" never
+        // leaves a lone character on a second line.
+        draw::drawAmountText(page.graphics, {column, page.cursor + 35, float(step), 55}, times[i],
+                             page.font(20), rgb(0xCDCDCD), kTopCentre);
         column += step;
     }
     page.cursor += 160;
@@ -200,12 +208,21 @@ void drawRows(Page& page)
         }
         // Values wrap inside their row and rows never grow: the lines that fit whole are shown,
         // the last ending in "…" when the value goes on.
-        const QString value = alipay_detail::fitTextToBox(row.value, rowFont, kMiddleLeft, kValueWidth, 95);
-        draw::drawText(page.graphics, {kValueLeft, top, kValueWidth, 95}, value, rowFont, valueColour,
+        // The payment row shares its row with the amount at the right: the value yields to it.
+        const bool payment = row.label == kPaymentRowLabel;
+        const QString amount = payment ? page.form.text(page.amountField()) : QString();
+        const draw::RectF amountBox{kValueLeft, top, page.width - 210, 95};
+        float valueWidth = kValueWidth;
+        if (payment && !amount.isEmpty()) {
+            const draw::TextMeasure measured = draw::measureText(amount, rowFont, kMiddleRight, amountBox);
+            if (measured.ok)
+                valueWidth = std::min(valueWidth, measured.bounds.x - kValueLeft - kAmountGap);
+        }
+        const QString value = alipay_detail::fitTextToBox(row.value, rowFont, kMiddleLeft, valueWidth, 95);
+        draw::drawText(page.graphics, {kValueLeft, top, valueWidth, 95}, value, rowFont, valueColour,
                        kMiddleLeft);
-        if (row.label == kPaymentRowLabel) {
-            draw::drawText(page.graphics, {kValueLeft, top, page.width - 210, 95},
-                           page.form.text(page.amountField()), rowFont, rgb(0xA3A3A3), kMiddleRight);
+        if (payment) {
+            draw::drawText(page.graphics, amountBox, amount, rowFont, rgb(0xA3A3A3), kMiddleRight);
             // A card transfer shows its card's statement link one empty row further down.
             if (kindIndex == 1) {
                 page.cursor += 2 * kRowHeight;

@@ -19,6 +19,10 @@ namespace {
 using namespace bill_list;
 
 const QString kFilterPicture = QStringLiteral("zfb\\15_账单子菜单.png");
+const QString kEmptyMonth = QStringLiteral("本月暂无账单");
+
+constexpr int kDayColumn = 105;    // the day and time, left of the avatar at 138
+constexpr int kEmptyNoteTop = 200; // the empty month's note, below the band
 
 const draw::Argb kWhite = draw::makeArgb(0xFFFFFF);
 const draw::Argb kDayGrey = draw::makeArgb(0xA5A5A5);
@@ -34,12 +38,29 @@ struct EntryFonts {
     draw::Font note;
 };
 
+// The day ("今天", "周一", "12月15日") and the time are dates: they shrink to the column left
+// of the avatar rather than lose digits. Words that pass it even at the smallest size are
+// shortened with "..." there instead of running under the avatar.
+void drawDayColumnText(draw::Graphics& graphics, const draw::RectF& box, const QString& text,
+                       const draw::Font& font, const draw::StringFormat& format)
+{
+    const draw::Font smallest = draw::shrinkToFit(text, font, box.width);
+    if (draw::measureText(text, smallest, format, {}).bounds.width <= box.width) {
+        draw::drawAmountText(graphics, box, text, font, kDayGrey, format);
+        return;
+    }
+    const auto lowered = static_cast<float>((font.emSize - smallest.emSize) * font.primaryFace()->ascentEm());
+    draw::drawText(graphics, {box.x, box.y + lowered, box.width, box.height - lowered},
+                   draw::fitTextToWidth(text, smallest, format, draw::truncatePixel(box.width)), smallest,
+                   kDayGrey, format);
+}
+
 void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, screen::RenderCaches& caches,
                const EntryFonts& fonts, const draw::StringFormat& format, const BillEntry& entry, int y)
 {
     const int width = context.layers.page.width();
-    draw::drawText(graphics, draw::makeRect(28, y + 35, 100, 35), entry.day, fonts.day, kDayGrey, format);
-    draw::drawText(graphics, draw::makeRect(28, y + 75, 100, 35), entry.time, fonts.time, kDayGrey, format);
+    drawDayColumnText(graphics, draw::makeRect(28, y + 35, kDayColumn, 35), entry.day, fonts.day, format);
+    drawDayColumnText(graphics, draw::makeRect(28, y + 75, kDayColumn, 35), entry.time, fonts.time, format);
 
     // No avatar, no badge: the badge sits on the avatar's edge.
     const QImage avatar = caches.userPictures.picture(entry.picture);
@@ -50,9 +71,11 @@ void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, scr
                                 draw::makeRect(182, y + 78, 28, 28));
     }
 
-    draw::drawText(graphics, draw::makeRect(243, y + 28, width - 350, 35), entry.amount, fonts.amount, kDark,
-                   format);
-    draw::drawText(graphics, draw::makeRect(243, y + 80, width - 350, 30), entry.note, fonts.note, kNoteGrey,
+    // The amount shrinks to its box; the note is shortened with "..." to it.
+    draw::drawAmountText(graphics, draw::makeRect(243, y + 28, width - 350, 35), entry.amount, fonts.amount,
+                         kDark, format);
+    draw::drawText(graphics, draw::makeRect(243, y + 80, width - 350, 30),
+                   draw::fitTextToWidth(entry.note, fonts.note, format, width - 350), fonts.note, kNoteGrey,
                    format);
     draw::drawLine(graphics, kSeparator, 30, static_cast<float>(y + kEntryHeight), static_cast<float>(width),
                    static_cast<float>(y + kEntryHeight));
@@ -120,6 +143,14 @@ int renderBillListPage(draw::Graphics& graphics, const screen::PageContext& cont
         if (y > context.scroll + height)
             break;
         drawEntry(graphics, context, caches, fonts, format, entries[static_cast<std::size_t>(index)], y);
+    }
+
+    if (entries.empty()) {
+        // An empty month says so under the band, as the app does, rather than showing a blank page.
+        draw::StringFormat centred = format;
+        centred.alignment = draw::StringAlignment::Center;
+        draw::drawText(graphics, draw::makeRect(0, kBandHeight + kEmptyNoteTop, width, 60), kEmptyMonth,
+                       fonts.note, kDayGrey, centred);
     }
 
     graphics.resetTransform();

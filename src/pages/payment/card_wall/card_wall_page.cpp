@@ -30,6 +30,8 @@ constexpr int kCardCorner = 20;
 constexpr int kIconColumn = 97;
 constexpr int kNameLeft = 92;
 constexpr int kAmountInset = 25;
+constexpr int kNameGap = 20;      // the name's end to the amount
+constexpr int kNameKeptChars = 4; // room the amount leaves a name at least, in characters
 constexpr int kEntryIconColumn = 115;
 
 // Rounded at the top, square at the bottom: two arcs over a rectangle, filled as one.
@@ -63,13 +65,34 @@ void drawCard(draw::Graphics& graphics, const screen::PageContext& context, scre
 
     const draw::Argb white = draw::makeArgb(0xFFFFFF);
     const draw::StringFormat left = middleLeft();
-    draw::drawText(graphics, {box.x + kNameLeft, box.y, 0, box.height}, card.name,
-                   draw::makeFont(context.fonts, 1, sizes.nameFont), white, left);
     draw::StringFormat right = left;
     right.alignment = draw::StringAlignment::Far;
-    draw::drawText(graphics, {box.x, box.y, box.width - kAmountInset, box.height},
-                   cardAmountText(card.amount, card.unit), draw::makeFont(context.fonts, 1, sizes.amountFont),
-                   white, right);
+    right.flags = draw::kFormatNoWrap;
+    // The amount is never shortened: it shrinks into the card right of the name's first few
+    // characters. A unit too long for that even at the smallest size is shortened with "...".
+    // The name yields: it ends in "..." before the amount.
+    const draw::Font amountFont = draw::makeFont(context.fonts, 1, sizes.amountFont);
+    const draw::Font nameFont = draw::makeFont(context.fonts, 1, sizes.nameFont);
+    const float nameKept = static_cast<float>(kNameKeptChars * sizes.nameFont);
+    const draw::RectF amountBox{box.x + kNameLeft + nameKept, box.y,
+                                box.width - kAmountInset - kNameLeft - nameKept, box.height};
+    QString amount = cardAmountText(card.amount, card.unit);
+    draw::Font fitted = draw::shrinkToFit(amount, amountFont, amountBox.width);
+    if (!card.unit.isEmpty() && draw::measureText(amount, fitted, right, {}).bounds.width > amountBox.width) {
+        const QString number = draw::formatMoney(card.amount, false) + u' ';
+        const int unitRoom =
+            draw::truncatePixel(amountBox.width - draw::measureText(number, fitted, right, {}).bounds.width);
+        amount = cardAmountText(card.amount, draw::fitTextToWidth(card.unit, fitted, right, unitRoom));
+        fitted = draw::shrinkToFit(amount, amountFont, amountBox.width);
+    }
+    const draw::TextMeasure measured = draw::measureText(amount, fitted, right, amountBox);
+    const float amountLeft = measured.ok && !amount.isEmpty() ? measured.bounds.x : box.x + box.width;
+    draw::StringFormat oneLine = left;
+    oneLine.flags = draw::kFormatNoWrap;
+    const QString name = draw::fitTextToWidth(card.name, nameFont, oneLine,
+                                              draw::truncatePixel(amountLeft - kNameGap - box.x - kNameLeft));
+    draw::drawText(graphics, {box.x + kNameLeft, box.y, 0, box.height}, name, nameFont, white, left);
+    draw::drawAmountText(graphics, amountBox, amount, amountFont, white, right);
 }
 
 void drawEntry(draw::Graphics& graphics, const screen::PageContext& context, const QString& text,

@@ -9,6 +9,8 @@
 #include "pages/payment/transfer_details/transfer_details_controls.h"
 #include "pages/payment/transfer_details/transfer_details_rows.h"
 
+#include <algorithm>
+
 namespace kelvora::pages {
 
 using namespace transfer_details;
@@ -103,8 +105,11 @@ void drawAmountAndStatus(Page& page)
         sign + draw::formatMoney(page.form.text(page.bankCard() ? bank_card::kAmount : kAmount), true);
     const draw::Font amountFont =
         alipay_detail::fittedFont(amount, page.font(60), page.width - 2.0f * kSideMargin);
+    // The 65-px box places the line; it must not clip it: at 60 px the comma's tail reaches below it.
+    draw::StringFormat amountFormat = kCentred;
+    amountFormat.flags = draw::kFormatNoClip;
     draw::drawText(page.graphics, {0, page.cursor, static_cast<float>(page.width), 65}, amount, amountFont,
-                   rgb(0x000000), kCentred);
+                   rgb(0x000000), amountFormat);
     page.cursor += 65 + 30;
 
     QString status;
@@ -174,7 +179,10 @@ void drawRows(Page& page)
         }
         // Long values wrap inside their box and push the rows below down.
         const draw::RectF box{static_cast<float>(valueLeft), page.cursor, valueRight - valueLeft, 0};
-        const float valueHeight = draw::measureText(row.value, rowFont, kTopRight, box).bounds.height;
+        // An empty value still takes its label's line: the next label must not sit on this one.
+        const float valueHeight =
+            std::max(draw::measureText(row.value, rowFont, kTopRight, box).bounds.height,
+                     draw::measureText(row.label, rowFont, kTopLeft, {}).bounds.height);
         draw::Argb colour = rgb(0x949494);
         if (row.label == kNotifyLabel)
             colour = rgb(0x00AAEE);

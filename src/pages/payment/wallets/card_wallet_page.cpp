@@ -10,6 +10,8 @@
 #include "pages/payment/wallets/wallets_pages.h"
 #include "screen/render_caches.h"
 
+#include <algorithm>
+
 namespace kelvora::pages {
 
 namespace {
@@ -22,6 +24,12 @@ constexpr int kLabelLeft = 105;
 constexpr int kIconColumn = 109;
 constexpr int kNumberInset = 75;
 constexpr int kRightTextEnd = 57;
+constexpr int kNumberMargin = 20; // a header number to the screen's side
+constexpr int kNumberGap = 40;    // between the two header numbers
+// The header numbers are large and their captions close: a nine-digit balance at 640 wide
+// needs more than the usual shrink to stay one line.
+constexpr qreal kHeaderNumberFloor = 0.4;
+constexpr int kLabelKept = 160; // room a row's right text leaves its label at least
 
 const draw::Argb kLine = draw::makeArgb(0xDEDEDE);
 
@@ -60,11 +68,15 @@ public:
         draw::drawImageAt(graphics_, arrow_, draw::makeRect(width_ - 48, top + 36, 0, 0), false);
         int labelRight = width_ - kRightTextEnd;
         if (!row.right.isEmpty()) {
-            const draw::StringFormat right = middle(draw::StringAlignment::Far);
+            draw::StringFormat right = middle(draw::StringAlignment::Far);
+            right.flags = draw::kFormatNoWrap;
             const draw::RectF box = draw::makeRect(0, top, width_ - kRightTextEnd, kRowHeight);
-            draw::drawText(graphics_, box, row.right, rightFont_, draw::makeArgb(0x777777), right);
-            labelRight -=
-                draw::truncatePixel(draw::measureText(row.right, rightFont_, right, box).bounds.width);
+            // The right text leaves the label room for a few characters: a bank shortened to one
+            // character and dots says nothing.
+            const QString text = draw::fitTextToWidth(row.right, rightFont_, right,
+                                                      width_ - kRightTextEnd - kLabelLeft - kLabelKept);
+            draw::drawText(graphics_, box, text, rightFont_, draw::makeArgb(0x777777), right);
+            labelRight -= draw::truncatePixel(draw::measureText(text, rightFont_, right, box).bounds.width);
         }
         // A long label is shortened before the right text rather than run into it; the two
         // texts' own padding keeps them apart.
@@ -82,6 +94,19 @@ private:
     draw::Font rightFont_;
 };
 
+// A header number centred on `centre` at y = 130, `reach` pixels to either side.
+void drawHeaderNumber(draw::Graphics& graphics, const QString& number, int centre, int reach,
+                      const draw::Font& font)
+{
+    draw::StringFormat centred = middle(draw::StringAlignment::Center);
+    centred.flags = draw::kFormatNoClip; // the box bounds the width; the line keeps its own height
+    reach = std::max(reach, 1);
+    constexpr int kHalfHeight = 60;
+    draw::drawAmountText(graphics,
+                         draw::makeRect(centre - reach, 130 - kHalfHeight, 2 * reach, 2 * kHalfHeight),
+                         number, font, draw::makeArgb(0x343434), centred, kHeaderNumberFloor);
+}
+
 void drawCardWalletHeader(draw::Graphics& graphics, const screen::PageContext& context, int width)
 {
     draw::fillRect(graphics, draw::makeRect(0, 0, width + 1, kCardWalletHeaderHeight + 1),
@@ -91,14 +116,16 @@ void drawCardWalletHeader(draw::Graphics& graphics, const screen::PageContext& c
     const float half = static_cast<float>(width) / 2;
     const float pictureHalf = static_cast<float>(picture.width()) / 2;
     const draw::Font font = draw::makeFont(context.fonts, 1, 85);
-    const draw::StringFormat centred = middle(draw::StringAlignment::Center);
-    const draw::Argb ink = draw::makeArgb(0x343434);
-    draw::drawText(graphics,
-                   draw::makeRect(draw::truncatePixel(half - pictureHalf + kNumberInset), 130, 0, 0),
-                   context.form.text(wallets::kWallet26.balance), font, ink, centred);
-    draw::drawText(graphics,
-                   draw::makeRect(draw::truncatePixel(half + pictureHalf - kNumberInset), 130, 0, 0),
-                   context.form.text(wallets::kWallet26.coins), font, ink, centred);
+    const int leftCentre = draw::truncatePixel(half - pictureHalf + kNumberInset);
+    const int rightCentre = draw::truncatePixel(half + pictureHalf - kNumberInset);
+    const int middleX = draw::truncatePixel(half);
+    // Each number is centred under its caption and shrinks to the room it has there: as far as
+    // the nearer of the screen's margin and the middle of the screen, so the two never meet.
+    drawHeaderNumber(graphics, context.form.text(wallets::kWallet26.balance), leftCentre,
+                     std::min(leftCentre - kNumberMargin, middleX - kNumberGap / 2 - leftCentre), font);
+    drawHeaderNumber(graphics, context.form.text(wallets::kWallet26.coins), rightCentre,
+                     std::min(width - kNumberMargin - rightCentre, rightCentre - middleX - kNumberGap / 2),
+                     font);
     draw::drawLine(graphics, kLine, 0, kHeaderLine, static_cast<float>(width), kHeaderLine);
 }
 

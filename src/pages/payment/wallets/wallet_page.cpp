@@ -25,6 +25,7 @@ constexpr int kMarkFromRight = 750 - 495;
 constexpr int kTailFromRight = 750 - 580;
 constexpr int kBankLeft = 135;
 constexpr int kTextGap = 10;
+constexpr int kHeaderInset = 15; // a header line to its half's sides
 
 const draw::Argb kDarkText = draw::makeArgb(0x333333);
 
@@ -60,13 +61,16 @@ void drawHeader(draw::Graphics& graphics, const screen::PageContext& context, in
     // Each number shows under its own caption: the box captioned "余额" fills the balance.
     draw::drawImageAt(graphics, context.pictures.picture(QStringLiteral("23\\wallet.png")),
                       draw::makeRect(0, 44, half, 82), true);
-    draw::drawText(graphics, draw::makeRect(0, 126, half, 75),
-                   QStringLiteral("余额 %1元").arg(form.text(wallets::kWallet23.balance)), font, white,
-                   centred);
+    // The two lines are numbers: they shrink to their half, less a margin on each side, rather
+    // than wrap a lone "元" or "个" or run into each other.
+    draw::drawAmountText(graphics, draw::makeRect(kHeaderInset, 126, half - 2 * kHeaderInset, 75),
+                         QStringLiteral("余额 %1元").arg(form.text(wallets::kWallet23.balance)), font, white,
+                         centred);
     draw::drawImageAt(graphics, context.pictures.picture(QStringLiteral("23\\qb.png")),
                       draw::makeRect(half, 44, half, 82), true);
-    draw::drawText(graphics, draw::makeRect(half, 126, half, 75),
-                   QStringLiteral("Q币 %1个").arg(form.text(wallets::kWallet23.coins)), font, white, centred);
+    draw::drawAmountText(graphics, draw::makeRect(half + kHeaderInset, 126, half - 2 * kHeaderInset, 75),
+                         QStringLiteral("Q币 %1个").arg(form.text(wallets::kWallet23.coins)), font, white,
+                         centred);
 }
 
 void drawCardTile(draw::Graphics& graphics, const screen::PageContext& context, screen::RenderCaches& caches,
@@ -85,8 +89,14 @@ void drawCardTile(draw::Graphics& graphics, const screen::PageContext& context, 
     const float middle = static_cast<float>(y) + 79.5f;
     const QImage mark = context.pictures.picture(QStringLiteral("23\\xinhao.png"));
     draw::drawImageAt(graphics, mark, draw::makeRect(markX, y, mark.width(), kCardTileHeight), true);
-    draw::drawText(graphics, {static_cast<float>(width - kTailFromRight), middle, 0, 0}, card.tail,
-                   draw::makeFont(context.fonts, 1, 45), kDarkText, left);
+    // The tail is a number: it shrinks to the room before the tile's right edge.
+    const float tailX = static_cast<float>(width - kTailFromRight);
+    draw::StringFormat tailFormat = left;
+    tailFormat.flags = draw::kFormatNoClip;
+    constexpr float kHalfHeight = 40;
+    draw::drawAmountText(
+        graphics, {tailX, middle - kHalfHeight, width - kSideMargin - kTextGap - tailX, 2 * kHalfHeight},
+        card.tail, draw::makeFont(context.fonts, 1, 45), kDarkText, tailFormat);
 }
 
 void drawEntryTile(draw::Graphics& graphics, const screen::PageContext& context, const Entry& entry, int y,
