@@ -117,6 +117,33 @@ TEST_F(CallScreenPageTest, SlideTextIsCutOutOfTheBarAndTheOverlayFollowsTheWallp
               qGray(kWall) - 8);
 }
 
+// A slide text of any length stays in its room on the bar: clear of the knob, readable (it
+// shrinks to the floor, then is shortened), never past the bar's end.
+TEST_F(CallScreenPageTest, ALongSlideTextStaysClearOfTheKnobAndInsideTheBar)
+{
+    chooseWallpaper(kWall);
+    world.form.checkRadio(kBlurredWallpaper, kWallpaperModeButtons);
+    for (const QString& text : {QStringLiteral("滚动一下即可接听"),
+                                QStringLiteral("slide to answer the call from the office before lunch")}) {
+        world.form.setText(kSlideText, text);
+        const QImage layer = world.render(kCallScreenPage, DeviceModel::IPhone4);
+        const int barMiddle = layer.height() - 310 + 67;
+        const int dark = qGray(layer.pixel(30, barMiddle));
+        const auto holesIn = [&](int from, int to) {
+            int holes = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = barMiddle - 20; y <= barMiddle + 20; ++y)
+                    holes += std::abs(qGray(layer.pixel(x, y)) - dark) < 6;
+            return holes;
+        };
+        const int knobEnd = 70 + 7 + 121;
+        const int roomEnd = 640 - 70 - 77 + 7;
+        EXPECT_EQ(holesIn(knobEnd, knobEnd + 12), 0) << text.toStdString() << ": touches the knob";
+        EXPECT_EQ(holesIn(roomEnd - 12, 640 - 70 - 12), 0) << text.toStdString() << ": runs to the bar's end";
+        EXPECT_GT(holesIn(knobEnd, roomEnd), 200) << text.toStdString() << ": no readable text";
+    }
+}
+
 class CallScreenEditorTest : public testing::Test {
 protected:
     void SetUp() override { screen::switchPage(*workspace, 22, prompter); }

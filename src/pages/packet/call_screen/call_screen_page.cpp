@@ -5,6 +5,7 @@
 #include "draw/canvas_pictures.h"
 #include "draw/canvas_shapes.h"
 #include "draw/font.h"
+#include "draw/text.h"
 #include "draw/text_layout.h"
 #include "pages/packet/box_text.h"
 #include "pages/packet/call_screen/call_labels.h"
@@ -13,6 +14,7 @@
 #include "screen/render_caches.h"
 
 #include <QTextStream>
+#include <algorithm>
 
 namespace kelvora::pages {
 
@@ -104,18 +106,26 @@ QBrush frostedBrush(const screen::PageContext& context, const QImage& wallpaper,
     return brush;
 }
 
-// The slide text's outlines centred in `box` on one line, at 40 px or, when it is wider than
-// the box (the 640-px screens leave 302 px), as much smaller as it needs.
+// The slide text's outlines centred in `box` on one line, clear of the knob and of the bar's
+// end by a margin: at 40 px or, when it is wider than that room (the 640-px screens leave
+// 270 px), as much smaller as it needs down to the shrink floor; a text still too wide is
+// shortened with "...".
 QPainterPath slideTextOutline(const screen::PageContext& context, const QString& text, const RectF& box)
 {
     constexpr qreal kSlideSize = 40;
+    constexpr float kMargin = 16;
+    const RectF room{box.x + kMargin, box.y, box.width - 2 * kMargin, box.height};
     draw::StringFormat format;
     format.flags = draw::kFormatNoWrap;
     format.alignment = StringAlignment::Center;
     format.lineAlignment = StringAlignment::Center;
     const float width = packet::measureLineWidth(context.fonts, text, kSlideSize);
-    const qreal size = width > box.width ? kSlideSize * box.width / width : kSlideSize;
-    return draw::TextLayout(text, draw::makeFont(context.fonts, kTextSlot, size), format, box).outline();
+    const qreal size = width > room.width
+                           ? std::max(kSlideSize * draw::kShrinkFloor, kSlideSize * room.width / width)
+                           : kSlideSize;
+    const draw::Font font = draw::makeFont(context.fonts, kTextSlot, size);
+    const QString shown = draw::fitTextToWidth(text, font, format, static_cast<int>(room.width));
+    return draw::TextLayout(shown, font, format, room).outline();
 }
 
 void drawLockScreen(draw::Graphics& graphics, const screen::PageContext& context, const CallLayout& layout)
